@@ -1,0 +1,5 @@
+import { render } from "preact";
+import { version } from "./config.ts";
+
+const root = document.getElementById("root");
+if (root) render(<p>Pelko {version}</p>, root);

@@ -1,0 +1,12 @@
+import { readFileSync } from "node:fs";
+import { defineConfig } from "vite";
+
+// CMake names its own copy of the configuration, in which the build settings are filled in.
+const configFile = process.env.PELKO_CONFIG ?? new URL("../config/app.json", import.meta.url);
+const { version, hosts, devUrl } = JSON.parse(readFileSync(configFile, "utf8"));
+
+export default defineConfig({
+  define: { __APP__: JSON.stringify({ version, hosts }) },
+  server: { port: Number(new URL(devUrl).port), strictPort: true },
+  build: { assetsInlineLimit: 0, modulePreload: false },
+});
