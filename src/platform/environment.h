@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelko::platform {
+
+std::optional<std::string> environment_variable(const std::string& name);
+
+// HOME, else USERPROFILE.
+std::optional<std::string> home_folder();
+
+// The per-user folder for the data of the application with this identifier. It is created when missing.
+std::string app_data_folder(std::string_view identifier);
+
+std::string temporary_folder();
+
+// The roots of the further drives, on a system that has drives.
+std::vector<std::string> drive_roots();
+
+}  // namespace pelko::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_error.h"
+
+namespace pelko::platform {
+
+struct FileInfo {
+  bool is_folder = false;
+  bool is_link = false;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // Whole seconds since 1970.
+};
+
+// None when the entry cannot be queried. `file_info` follows a link, `link_info` describes the link itself.
+std::optional<FileInfo> file_info(const std::string& path);
+std::optional<FileInfo> link_info(const std::string& path);
+inline bool exists(const std::string& path) { return file_info(path).has_value(); }
+
+struct FolderEntry {
+  std::string name;  // As it is on disk, which need not be valid text.
+  bool is_folder;    // False for a link to a folder.
+};
+
+// In the order in which the system lists them.
+std::vector<FolderEntry> read_folder(const std::string& path);
+
+// Refuses a pipe or a device, from which a read might never return.
+std::string read_file(const std::string& path);
+
+// None when there is no such file; every other failure throws.
+std::optional<std::string> read_file_if_present(const std::string& path);
+
+// None when the file is missing, cannot be read or is not UTF-8 throughout.
+std::optional<std::string> read_text_file(const std::string& path);
+
+// Atomic and durable: whatever happens, the file holds all of its old content or all of the new. An existing
+// file keeps its permissions, and a link keeps leading to it.
+void replace_file(const std::string& path, std::string_view bytes);
+
+// With every missing folder above it.
+void create_folders(const std::string& path);
+
+// Removes a file, a link or an empty folder. A missing one is no failure.
+void remove_file(const std::string& path);
+
+std::string absolute_path(const std::string& path);
+
+// The absolute path with every link followed, as far as the path exists.
+std::string real_path(const std::string& path);
+
+}  // namespace pelko::platform

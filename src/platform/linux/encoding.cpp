@@ -1,0 +1,11 @@
+#include "platform/encoding.h"
+
+#include "platform/linux/posix.h"
+
+namespace pelko::platform {
+
+std::string base64(std::string_view bytes) {
+  return GlibText(g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size())).get();
+}
+
+}  // namespace pelko::platform

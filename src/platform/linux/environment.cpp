@@ -1,0 +1,46 @@
+#include "platform/environment.h"
+
+#include <cstdlib>
+
+#include "base/paths.h"
+#include "platform/files.h"
+
+namespace pelko::platform {
+namespace {
+
+std::optional<std::string> folder_variable(const std::string& name) {
+  auto value = environment_variable(name);
+  if (value && !value->starts_with('/')) value.reset();
+  return value;
+}
+
+std::string user_data_folder() {
+  if (const auto chosen = folder_variable("XDG_DATA_HOME")) return *chosen;
+  if (const auto home = folder_variable("HOME")) return join_path(*home, ".local/share");
+  throw CommandError("unknown path");
+}
+
+}  // namespace
+
+std::optional<std::string> environment_variable(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> home_folder() {
+  const auto home = environment_variable("HOME");
+  return home ? home : environment_variable("USERPROFILE");
+}
+
+std::string app_data_folder(std::string_view identifier) {
+  auto folder = join_path(user_data_folder(), identifier);
+  create_folders(folder);
+  return folder;
+}
+
+std::string temporary_folder() { return folder_variable("TMPDIR").value_or("/tmp"); }
+
+std::vector<std::string> drive_roots() { return {}; }
+
+}  // namespace pelko::platform
