@@ -1,0 +1,76 @@
+#include "lib/repo_list.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "lib/store_file.h"
+#include "vcs/working_copy.h"
+
+namespace pelko {
+namespace {
+
+// Any folder of a CVS working copy looks like a root, so an entry may name one further down.
+void reroot_cvs_entries(std::vector<Repo>& repos) {
+  for (auto& repo : repos) {
+    if (repo.kind != VcsKind::Cvs) continue;
+    if (const auto copy = detect_working_copy(repo.path)) repo.path = copy->root;
+  }
+}
+
+void drop_duplicates(std::vector<Repo>& repos) {
+  std::set<std::string> seen;
+  std::erase_if(repos, [&](const Repo& repo) { return !seen.insert(repo.path).second; });
+}
+
+void drop_nested_cvs_entries(std::vector<Repo>& repos) {
+  Texts cvs_paths;
+  for (const auto& repo : repos) {
+    if (repo.kind == VcsKind::Cvs) cvs_paths.push_back(repo.path);
+  }
+  std::erase_if(repos, [&](const Repo& repo) {
+    return repo.kind == VcsKind::Cvs && std::ranges::any_of(cvs_paths, [&](const std::string& other) {
+             return is_within(repo.path, other) && !is_within(other, repo.path);
+           });
+  });
+}
+
+void refresh_automatic_names(std::vector<Repo>& repos) {
+  std::map<std::string, int> uses;
+  for (const auto& repo : repos) ++uses[repo_name(repo.path)];
+  for (auto& repo : repos) {
+    const auto name = repo_name(repo.path);
+    const bool edited_by_hand = repo.name != name && !repo.name.ends_with("/" + name);
+    if (edited_by_hand) continue;
+    const auto parent = last_name(parent_path(repo.path).value_or(""));
+    repo.name = uses[name] > 1 && parent ? join_path(*parent, name) : name;
+  }
+}
+
+}  // namespace
+
+Repo register_repo(const std::string& path) {
+  const auto copy = require_working_copy(path);
+  Repo entry{copy.root, copy.kind, repo_name(copy.root)};
+  change_store([&](Store& store) {
+    if (const Repo* listed = find_repo(store, copy.root)) {
+      entry = *listed;
+      return Save::No;
+    }
+    std::erase(store.forgotten, copy.root);
+    store.repos.push_back(entry);
+    return Save::Yes;
+  });
+  return entry;
+}
+
+void list_repos(std::vector<Repo>& repos) {
+  reroot_cvs_entries(repos);
+  drop_duplicates(repos);
+  drop_nested_cvs_entries(repos);
+  refresh_automatic_names(repos);
+}
+
+}  // namespace pelko
