@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "lib/commands/state.h"
 #include "lib/store.h"
 #include "shell/json.h"
 
@@ -10,6 +11,14 @@ namespace pelko {
 
 void to_json(shell::OrderedJson& json, const Repo& repo);
 void to_json(shell::OrderedJson& json, const Account& account);
+void to_json(shell::OrderedJson& json, const Status& status);
+void to_json(shell::OrderedJson& json, const LoginChoice& choice);
+void to_json(shell::OrderedJson& json, const Change& change);
+void to_json(shell::OrderedJson& json, const TreeEntry& entry);
+void to_json(shell::OrderedJson& json, const Commit& commit);
+void to_json(shell::OrderedJson& json, const Revision& revision);
+void to_json(shell::OrderedJson& json, const BranchList& branches);
+void to_json(shell::OrderedJson& json, const BlameLine& line);
 
 }  // namespace pelko
 

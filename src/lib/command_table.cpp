@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "lib/command_row.h"
+#include "lib/commands/branching.h"
+#include "lib/commands/changes.h"
+#include "lib/commands/history.h"
 #include "lib/commands/projects.h"
+#include "lib/commands/server.h"
+#include "lib/commands/state.h"
+#include "lib/commands/texts.h"
 
 namespace pelko {
 namespace {
@@ -15,6 +21,40 @@ constexpr std::array kCommands = {
     row<commands::add_repo>("add_repo", Worker, "path"),
     row<commands::remove_repo>("remove_repo", Worker, "path"),
     row<commands::discover>("discover", BlockingPool),
+
+    row<commands::tools>("tools", Worker),
+    row<commands::status>("status", Worker, "path"),
+    row<commands::tree>("tree", Worker, "path", "sub"),
+
+    row<commands::log>("log", Worker, "path", "limit"),
+    row<commands::file_log>("file_log", Worker, "path", "file", "limit"),
+    row<commands::show_revision>("show_revision", Worker, "path", "id"),
+    row<commands::blame>("blame", Worker, "path", "file"),
+
+    row<commands::base_text>("base_text", Worker, "path", "file"),
+    row<commands::work_text>("work_text", Worker, "path", "file"),
+    row<commands::diff>("diff", Worker, "path", "file"),
+    row<commands::save_patch>("save_patch", Worker, "path", "dest"),
+
+    row<commands::commit>("commit", Worker, "path", "message", "files", "newFiles"),
+    row<commands::revert>("revert", Worker, "path", "files"),
+    row<commands::add_files>("add_files", Worker, "path", "files"),
+    row<commands::remove_files>("remove_files", Worker, "path", "files"),
+    row<commands::resolve>("resolve", Worker, "path", "files"),
+    row<commands::ignore>("ignore", Worker, "path", "pattern"),
+
+    row<commands::branches>("branches", Worker, "path"),
+    row<commands::tags>("tags", Worker, "path"),
+    row<commands::switch_branch>("switch_branch", Worker, "path", "name", "create"),
+    row<commands::tag>("tag", Worker, "path", "name"),
+    row<commands::merge>("merge", Worker, "path", "from"),
+
+    row<commands::update>("update", BlockingPool, "path"),
+    row<commands::update_paths>("update_paths", BlockingPool, "path", "files"),
+    row<commands::update_to>("update_to", BlockingPool, "path", "rev"),
+    row<commands::push>("push", BlockingPool, "path"),
+    row<commands::browse>("browse", BlockingPool, "path", "sub", "rev"),
+    row<commands::clone>("clone", BlockingPool, "kind", "url", "dest"),
 };
 
 }  // namespace

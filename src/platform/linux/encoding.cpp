@@ -1,6 +1,6 @@
 #include "platform/encoding.h"
 
-#include "platform/linux/posix.h"
+#include "platform/linux/glib_memory.h"
 
 namespace pelko::platform {
 

@@ -8,6 +8,7 @@
 
 #include "base/paths.h"
 #include "base/text.h"
+#include "platform/linux/glib_memory.h"
 #include "platform/linux/posix.h"
 
 namespace pelko::platform {
@@ -95,7 +96,7 @@ void replace_file(const std::string& path, std::string_view bytes) {
   const int mode = present ? static_cast<int>(old.st_mode & 0777) : 0666;
   GError* failure = nullptr;
   g_file_set_contents_full(target.c_str(), bytes.data(), std::ssize(bytes), flags, mode, &failure);
-  const std::unique_ptr<GError, void (*)(GError*)> error(failure, &g_error_free);
+  const GlibError error(failure);
   // GLib's message names its temporary file, and ends with the system's text.
   if (error) throw CommandError(std::string(after_last(error->message, ": ")));
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cerrno>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include <glib.h>
 #include <unistd.h>
 
 #include "platform/system_error.h"
@@ -35,11 +33,6 @@ inline const char* c_text(const std::string& text) {
   if (holds_nul(text)) throw_system_error(EINVAL);
   return text.c_str();
 }
-
-struct GlibFree {
-  void operator()(gpointer memory) const { g_free(memory); }
-};
-using GlibText = std::unique_ptr<gchar, GlibFree>;
 
 class Descriptor {
  public:

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/linux/child.h"
+#include "platform/linux/glib_memory.h"
 #include "platform/linux/posix.h"
 
 namespace pelko::platform {

@@ -1,0 +1,66 @@
+#include "lib/commands/changes.h"
+
+#include <algorithm>
+
+#include "lib/commands/checks.h"
+#include "platform/folder_lock.h"
+#include "vcs/clients.h"
+
+namespace pelko::commands {
+namespace {
+
+// Given no path, or an empty one, several clients would take the whole working copy.
+void require_ticked(const Texts& files) {
+  if (files.empty() || std::ranges::count(files, "") > 0) throw CommandError("Tick at least one file.");
+  require_inside(files);
+}
+
+}  // namespace
+
+std::string commit(const std::string& path, const std::string& message, const Texts& files,
+                   const Texts& new_files) {
+  const auto client = client_at(path);
+  if (is_blank(message)) throw CommandError("Write what you changed (the commit message).");
+  require_ticked(files);
+  require_inside(new_files);
+  return client->commit(message, files, new_files);
+}
+
+std::string revert(const std::string& path, const Texts& files) {
+  const auto client = client_at(path);
+  require_ticked(files);
+  return client->revert(files);
+}
+
+std::string add_files(const std::string& path, const Texts& files) {
+  const auto client = client_at(path);
+  require_inside(files);
+  client->add_files(files);
+  return "Added - commit to send them.";
+}
+
+std::string remove_files(const std::string& path, const Texts& files) {
+  const auto client = client_at(path);
+  require_ticked(files);
+  client->remove_files(files);
+  return "Marked for removal - commit to send it.";
+}
+
+std::string resolve(const std::string& path, const Texts& files) {
+  const auto client = client_at(path);
+  require_inside(files);
+  client->resolve(files);
+  return "Marked as solved - commit when ready.";
+}
+
+std::string ignore(const std::string& path, const std::string& pattern) {
+  const auto client = client_at(path);
+  const std::string line(trim(pattern));
+  if (line.empty() || contains(line, "\n"))
+    throw CommandError("Give a file name or pattern (for example *.log).");
+  // The list is read, extended and written back: two calls at once would lose one pattern.
+  const platform::FolderLock lock(client->root());
+  return client->ignore(path, line);
+}
+
+}  // namespace pelko::commands

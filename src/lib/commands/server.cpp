@@ -1,0 +1,63 @@
+#include "lib/commands/server.h"
+
+#include <fmt/format.h>
+
+#include "base/paths.h"
+#include "lib/commands/checks.h"
+#include "lib/repo_list.h"
+#include "platform/files.h"
+#include "vcs/clients.h"
+#include "vcs/listing.h"
+
+namespace pelko::commands {
+
+std::string update(const std::string& path) {
+  const auto client = client_at(path);
+  return client->pull_changes(Login());
+}
+
+std::string update_paths(const std::string& path, const Texts& files) {
+  const auto client = client_at(path);
+  require_inside(files);
+  return client->update_paths(files, Login());
+}
+
+std::string update_to(const std::string& path, const std::string& rev) {
+  const auto client = client_at(path);
+  const std::string revision(trim(rev));
+  if (revision.starts_with('-')) throw CommandError("Not a revision.");
+  const auto login = Login();
+  if (revision.empty()) {
+    client->return_to_latest(login);
+    return "Back to the latest.";
+  }
+  const auto output = client->update_to(revision, login);
+  return is_blank(output) ? fmt::format("The working copy is at {} now.", revision) : output;
+}
+
+std::string push(const std::string& path) {
+  const auto client = client_at(path);
+  return client->push(Login());
+}
+
+std::vector<TreeEntry> browse(const std::string& path, const std::string& sub, const std::string& rev) {
+  const auto client = client_at(path);
+  return list_tree(*client, sub, rev, Login());
+}
+
+Repo clone(const std::string& kind, const std::string& url, const std::string& dest) {
+  const auto known_kind = parse_kind(kind);
+  if (!known_kind) throw CommandError("Choose the kind of repository");
+  // Absolute, it cannot be read as an option, and does not depend on the folder that the client runs in.
+  const auto root = dest.empty() ? dest : platform::absolute_path(dest);
+  const auto client = client_for({*known_kind, std::string(without_trailing(root, "/"))});
+  client->check_address(url);
+
+  const auto parent = parent_path(client->root());
+  if (!parent) throw CommandError("Choose a folder");
+  platform::create_folders(std::string(*parent));
+  client->clone(url, Login());
+  return register_repo(client->root());
+}
+
+}  // namespace pelko::commands

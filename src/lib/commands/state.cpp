@@ -1,0 +1,36 @@
+#include "lib/commands/state.h"
+
+#include "lib/store_file.h"
+#include "vcs/clients.h"
+#include "vcs/containment.h"
+#include "vcs/listing.h"
+
+namespace pelko::commands {
+
+ToolVersions tools() {
+  ToolVersions versions;
+  for (const auto kind : kAllKinds) versions.emplace_back(program_name(kind), client_for({kind})->version());
+  return versions;
+}
+
+Status status(const std::string& path) {
+  Status status{.copy = require_working_copy(path)};
+  const auto client = client_for(status.copy);
+  status.changes = client->working_status();
+  status.branch = attempt([&] { return client->current_branch(); }).value_or("");
+  status.remote = client->remote_url();
+
+  const auto store = load_store();
+  if (const Repo* repo = find_repo(store, status.copy.root)) status.login = repo->account;
+  return status;
+}
+
+std::vector<TreeEntry> tree(const std::string& path, const std::string& sub) {
+  const auto client = client_at(path);
+  path_inside(client->root(), sub);
+  // The files are worth showing even when the client cannot tell their states.
+  const auto changes = attempt([&] { return client->local_changes(); });
+  return changes ? list_folder(*client, sub, *changes) : list_folder(*client, sub, {});
+}
+
+}  // namespace pelko::commands

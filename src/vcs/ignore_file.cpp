@@ -1,0 +1,36 @@
+#include "vcs/ignore_file.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/paths.h"
+#include "base/text.h"
+#include "platform/files.h"
+
+namespace pelko {
+
+bool lists_pattern(std::string_view list, std::string_view pattern) {
+  return std::ranges::count(lines(list), pattern, &trim) > 0;
+}
+
+std::string ignored_from_now_on(std::string_view pattern) {
+  return fmt::format("{} is ignored from now on.", pattern);
+}
+
+std::string already_ignored(std::string_view pattern) {
+  return fmt::format("{} is already ignored.", pattern);
+}
+
+std::string add_ignore(const std::string& pattern, const std::string& path, std::string_view first_line) {
+  auto list = platform::read_file_if_present(path).value_or("");
+  if (lists_pattern(list, pattern)) return already_ignored(pattern);
+
+  if (list.empty()) list = first_line;
+  if (!list.empty() && !list.ends_with('\n')) list += '\n';
+  platform::create_folders(std::string(parent_path(path).value_or(".")));
+  platform::replace_file(path, list + pattern + "\n");
+  return ignored_from_now_on(pattern);
+}
+
+}  // namespace pelko
