@@ -5,7 +5,9 @@
 #include "lib/command_row.h"
 #include "lib/commands/branching.h"
 #include "lib/commands/changes.h"
+#include "lib/commands/desktop.h"
 #include "lib/commands/history.h"
+#include "lib/commands/new_version.h"
 #include "lib/commands/projects.h"
 #include "lib/commands/server.h"
 #include "lib/commands/state.h"
@@ -55,6 +57,10 @@ constexpr std::array kCommands = {
     row<commands::push>("push", BlockingPool, "path"),
     row<commands::browse>("browse", BlockingPool, "path", "sub", "rev"),
     row<commands::clone>("clone", BlockingPool, "kind", "url", "dest"),
+
+    row<commands::update_kind>("update_kind", MainThread),
+
+    row<commands::startup_path>("startup_path", Worker),
 };
 
 }  // namespace
