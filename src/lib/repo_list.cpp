@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "lib/store_file.h"
+#include "platform/files.h"
 #include "vcs/working_copy.h"
 
 namespace pelko {
@@ -52,7 +53,9 @@ void refresh_automatic_names(std::vector<Repo>& repos) {
 }  // namespace
 
 Repo register_repo(const std::string& path) {
-  const auto copy = require_working_copy(path);
+  // A relative root would name another folder, or none, the next time that Pelko is started.
+  const auto copy =
+      require_working_copy(path.empty() || path.starts_with('/') ? path : platform::real_path(path));
   Repo entry{copy.root, copy.kind, repo_name(copy.root)};
   change_store([&](Store& store) {
     if (const Repo* listed = find_repo(store, copy.root)) {

@@ -38,6 +38,13 @@ TEST_F(Projects, AreAddedOnceNamedApartAndForgotten) {
             "This folder is not a working copy of Git, SVN, Mercurial, CVS, Bazaar or Fossil.");
 }
 
+TEST_F(Projects, OneNamedByARelativePathIsListedByItsFullOne) {
+  write_file(at("app/.git"), "");
+  write_file(at("app/src/a.c"), "");
+  run(at("app/src"), {PELKO_HEADLESS}, R"({"id":1,"cmd":"add_repo","args":{"path":"."}})");
+  EXPECT_THAT(column(call("repos"), "path"), ElementsAre(at("app")));
+}
+
 TEST_F(Projects, ACvsWorkingCopyIsListedOnceAtItsTop) {
   for (const char* folder : {"m", "m/sub", "m/gap/inner", "mm"}) write_file(at(folder) + "/CVS/Root", "");
   store_repos({{at("m/sub"), VcsKind::Cvs, "By hand", "acct|u@h"},
