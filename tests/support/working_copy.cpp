@@ -34,8 +34,8 @@ States states_of(const Json& records) {
   return states;
 }
 
-WorkingCopyTest::WorkingCopyTest(std::unique_ptr<RealClient> real_client)
-    : real(std::move(real_client)), address(serve_first_files()) {
+WorkingCopyTest::WorkingCopyTest(std::unique_ptr<RealClient> (*make_real_client)())
+    : real(make_real_client()), address(serve_first_files()) {
   root = fresh_copy();
 }
 

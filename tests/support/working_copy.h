@@ -28,7 +28,8 @@ States states_of(const Json& records);
 // A test on a working copy of `first_files`, checked out by the real client from a real server.
 class WorkingCopyTest : public CommandTest {
  protected:
-  explicit WorkingCopyTest(std::unique_ptr<RealClient> real_client);
+  // Takes the factory: a real client writes into the home folder, so it must be made inside the sandbox.
+  explicit WorkingCopyTest(std::unique_ptr<RealClient> (*make_real_client)());
 
   // `call` and `error_of`, with the root as `path`.
   Json on_copy(const std::string& command, Json arguments = Json::object());
@@ -59,7 +60,7 @@ class WorkingCopyTest : public CommandTest {
 class EveryKind : public WorkingCopyTest,
                   public testing::WithParamInterface<std::unique_ptr<RealClient> (*)()> {
  protected:
-  EveryKind() : WorkingCopyTest(GetParam()()) {}
+  EveryKind() : WorkingCopyTest(GetParam()) {}
 };
 
 }  // namespace pelko::test
