@@ -50,7 +50,8 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
   ClientRun run{.launch = {.program = client_program(program),
                            .arguments = arguments,
                            .folder = folder,
-                           .environment = common_environment()}};
+                           .environment = common_environment(),
+                           .time_limit = options.time_limit}};
   program.prepare(run);
   if (options.login && program.hand_over_login != nullptr) program.hand_over_login(run, *options.login);
 

@@ -37,6 +37,8 @@ struct RunOptions {
   Login login;
   // For a client that ends with an error code though all went well: its output counts, if there is any.
   bool accept_failed_output = false;
+  // After it the client is stopped, and the run has failed.
+  std::optional<std::chrono::milliseconds> time_limit;
 };
 
 std::string client_program(const ClientProgram& program);
