@@ -14,6 +14,8 @@ class RealClient {
   virtual ~RealClient() = default;
 
   virtual VcsKind kind() const = 0;
+  // How the author's name begins. A client that always takes the system's user cannot be made to say "ann".
+  virtual std::string author() const { return "ann"; }
 
   // Makes a repository in the new folder `place`, whose newest commit, "First", adds what the folder `seed`
   // holds. Serves it on loopback to anyone, for reading and writing, and answers its address.

@@ -52,7 +52,7 @@ TEST_P(EveryKind, HistoryShowsEachCommitWithItsPathsAndPatch) {
   ASSERT_GE(history.size(), 3U);
   EXPECT_THAT(column(on_copy("log", {{"limit", 3}}), "message"),
               ElementsAre(StartsWith("Third"), StartsWith("Second"), StartsWith("First")));
-  EXPECT_THAT(history[0]["author"].get<std::string>(), StartsWith("ann"));
+  EXPECT_THAT(history[0]["author"].get<std::string>(), StartsWith(real->author()));
   EXPECT_THAT(history[0]["date"].get<std::string>(), ContainsRegex("^[0-9]{4}-[0-9]{2}-[0-9]{2}"));
 
   const auto second = on_copy("show_revision", {{"id", history[1]["id"]}});
@@ -73,7 +73,7 @@ TEST_P(EveryKind, HistoryShowsEachCommitWithItsPathsAndPatch) {
   EXPECT_THAT(column(blamed, "text"), ElementsAre("one", "2", "three"));
   EXPECT_EQ(blamed[0]["rev"], blamed[2]["rev"]);
   EXPECT_NE(blamed[0]["rev"], blamed[1]["rev"]);
-  EXPECT_THAT(column(blamed, "author"), Each(StartsWith("ann")));
+  EXPECT_THAT(column(blamed, "author"), Each(StartsWith(real->author())));
   EXPECT_THAT(error_on_copy("blame", {{"file", "absent.txt"}}), Not(IsEmpty()));
 }
 
