@@ -1,0 +1,85 @@
+#include <unordered_set>
+
+#include "base/paths.h"
+#include "platform/files.h"
+#include "vcs/git/client.h"
+#include "vcs/ignore_file.h"
+
+namespace pelko::git {
+
+std::vector<StatusEntry> GitClient::status_within(const Texts& files) const {
+  std::unordered_set<std::string_view> wanted;
+  for (const auto& file : files) wanted.insert(without_trailing(file, "/"));
+  // Asked for these paths alone, Git would not see the other half of a rename.
+  auto entries = parse_status(status_bytes());
+  std::erase_if(entries, [&](const StatusEntry& entry) {
+    std::optional path = without_trailing(entry.change.path, "/");
+    while (path && !wanted.contains(path->empty() ? "." : *path)) path = parent_path(*path);
+    return !path;
+  });
+  return entries;
+}
+
+Texts GitClient::vacated_paths(const std::vector<StatusEntry>& entries) const {
+  Texts paths;
+  for (const auto& entry : entries) {
+    if (!entry.renamed_from.empty() && !platform::link_info(join_path(root(), entry.renamed_from))) {
+      paths.push_back(entry.renamed_from);
+    }
+  }
+  return paths;
+}
+
+// The commit takes the versioned files from the disk by itself. "add" would refuse those that were removed,
+// and those in an ignored folder.
+void GitClient::stage(const Texts& files, const Texts& /*new_files*/) const {
+  Texts untracked;
+  for (const auto& entry : status_within(files)) {
+    if (entry.change.state == State::Untracked) untracked.push_back(entry.change.path);
+  }
+  if (!untracked.empty()) add_files(untracked);
+}
+
+std::string GitClient::record(const std::string& message, const Texts& files) const {
+  // A merge can only be committed whole.
+  if (try_run({"rev-parse", "--verify", "MERGE_HEAD"}) && covers_every_change(files)) {
+    return run({"commit", "--all", "-m", message});
+  }
+  auto paths = vacated_paths(status_within(files));
+  paths.insert(paths.end(), files.begin(), files.end());
+  return run(args_with_paths({"commit", "-m", message}, paths));
+}
+
+std::string GitClient::revert(const Texts& files) const {
+  const auto entries = status_within(files);
+  // "restore" would delete a newly added file, whose content is nowhere else: it only leaves the index.
+  Texts added;
+  for (const auto& entry : entries) {
+    if (entry.newly_added) added.push_back(entry.change.path);
+  }
+  const std::unordered_set<std::string_view> is_added(added.begin(), added.end());
+  auto restored = vacated_paths(entries);
+  for (const auto& file : files) {
+    if (!is_added.contains(file)) restored.push_back(file);
+  }
+
+  std::string output;
+  if (!restored.empty()) {
+    auto arguments = args_with_paths({"restore", "--staged", "--worktree", "--source=HEAD"}, restored);
+    for (const auto& file : added) arguments.push_back(":(exclude,literal)" + file);
+    output = run(arguments);
+  }
+  if (!added.empty()) run(args_with_paths({"reset", "--quiet"}, added));
+  return output;
+}
+
+void GitClient::remove_files(const Texts& files) const { run(args_with_paths({"rm", "-r"}, files)); }
+
+void GitClient::resolve(const Texts& files) const { add_files(files); }
+
+std::string GitClient::ignore(const std::string& /*folder*/, const std::string& pattern) const {
+  // A line that begins with "#" would be a comment.
+  return add_ignore(pattern.starts_with('#') ? "\\" + pattern : pattern, join_path(root(), ".gitignore"));
+}
+
+}  // namespace pelko::git
