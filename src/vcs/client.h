@@ -55,7 +55,7 @@ class Client {
   // --- Changing the working copy. The texts answered are the client's output, or a sentence for the user.
 
   // `new_files` are those of `files` that are not under version control yet.
-  std::string commit(const std::string& message, const Texts& files, const Texts& new_files) const;
+  virtual std::string commit(const std::string& message, const Texts& files, const Texts& new_files) const;
   virtual std::string revert(const Texts& files) const = 0;
   virtual void add_files(const Texts& files) const;
   // From version control and from the disk.
