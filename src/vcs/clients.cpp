@@ -1,6 +1,7 @@
 #include "vcs/clients.h"
 
 #include "vcs/git/client.h"
+#include "vcs/svn/client.h"
 
 namespace pelko {
 
@@ -8,6 +9,8 @@ std::unique_ptr<Client> client_for(const WorkingCopy& copy) {
   switch (copy.kind) {
     case VcsKind::Git:
       return std::make_unique<git::GitClient>(copy.root);
+    case VcsKind::Svn:
+      return std::make_unique<svn::SvnClient>(copy.root);
     default:
       break;
   }

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "vcs/svn/client.h"
+
+namespace pelko::svn {
+namespace {
+
+constexpr const char* kTrunk = "^/trunk";
+constexpr const char* kBranches = "^/branches/";
+constexpr const char* kTags = "^/tags/";
+
+}  // namespace
+
+std::string SvnClient::current_branch() const { return percent_decode(root_info("relative-url")); }
+
+BranchList SvnClient::list_branches() const {
+  const auto current = current_branch();
+  Texts all = {current};
+  for (const auto& name : names_below(kBranches)) all.push_back(kBranches + name);
+
+  // The way back: where this branch was made from, or else the trunk.
+  if (current.starts_with(kBranches) || current.starts_with(kTags)) {
+    for (const auto& home : {std::string(kTrunk), branch_origin().value_or(kTrunk)}) {
+      if (std::ranges::count(all, home) == 0 && exists_on_server(home)) all.insert(all.begin() + 1, home);
+    }
+  }
+  return {current, all};
+}
+
+Texts SvnClient::tags() const { return names_below(kTags); }
+
+std::string SvnClient::switch_branch(const std::string& name) const {
+  require_no_conflicts();
+  return run({"switch", branch_url(name)});
+}
+
+std::string SvnClient::create_branch(const std::string& name) const {
+  require_no_conflicts();
+  copy_on_server(kBranches + name, "Branch " + name);
+  return run({"switch", branch_url(kBranches + name)});
+}
+
+void SvnClient::tag(const std::string& name) const { copy_on_server(kTags + name, "Tag " + name); }
+
+std::string SvnClient::merge(const std::string& from) const {
+  require_no_conflicts();
+  level_revisions();
+  return run({"merge", branch_url(from)});
+}
+
+bool SvnClient::exists_on_server(const std::string& branch) const {
+  return try_run({"info", branch_url(branch)}).has_value();
+}
+
+Texts SvnClient::names_below(const std::string& folder) const {
+  const auto output = try_run({"ls", folder}).value_or("");
+  Texts names;
+  for (const auto line : lines(output)) names.emplace_back(without_trailing(line, "/"));
+  return names;
+}
+
+std::optional<std::string> SvnClient::branch_origin() const {
+  const auto oldest = try_run({"log", "-v", "--stop-on-copy", "-r", "0:HEAD", "-l", "1"}).value_or("");
+  const auto current = current_branch();
+  for (const auto& change : parse_changed_paths(oldest)) {
+    if ("^" + change.path == current && !change.copied_from.empty()) return "^" + change.copied_from;
+  }
+  return std::nullopt;
+}
+
+void SvnClient::copy_on_server(const std::string& destination, const std::string& message) const {
+  // svn would put the copy inside it.
+  if (exists_on_server(destination)) throw CommandError(destination + " already exists.");
+
+  // Copying the working copy itself would send its uncommitted changes along, so a revision is copied.
+  const auto copy = [&](const std::string& revision) {
+    run(with_message({"copy", pegged(local_path("."), revision), branch_url(destination)}, message));
+  };
+  for (const auto& revision : {root_info("revision", "HEAD"), root_info("revision")}) {
+    if (matches_revision(revision)) return copy(revision);
+  }
+  // No revision holds this mix of old and new files.
+  if (!is_blank(run({"status", "-q"}))) {
+    throw CommandError("Get the latest first (Update), or commit your changes.");
+  }
+  copy("");
+}
+
+}  // namespace pelko::svn

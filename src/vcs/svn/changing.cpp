@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "vcs/ignore_file.h"
+#include "vcs/svn/client.h"
+#include "vcs/svn/path_set.h"
+
+namespace pelko::svn {
+namespace {
+
+// Reverting a copied or moved folder deletes it, with the new files in it, whose text is nowhere else.
+void require_no_new_files_lost(const std::vector<Item>& items, const PathSet& reverted) {
+  PathSet copies;
+  for (const auto& item : items) {
+    if (item.copied && reverted.covers(item.path)) copies.add(item.path);
+  }
+  for (const auto& item : items) {
+    const bool is_new = item.state == State::Untracked || (item.state == State::Added && !item.copied);
+    if (is_new && copies.covers(item.path)) {
+      throw CommandError(item.path + " would be deleted with its folder. Move it out of there first.");
+    }
+  }
+}
+
+}  // namespace
+
+std::string SvnClient::revert(const Texts& files) const {
+  require_no_new_files_lost(status_items(), PathSet(files));
+  // Without a depth, a folder's files keep their changes.
+  auto output = run(args_with_paths({"revert", "--depth", "infinity"}, files));
+  forget_undone_merge();
+  return output;
+}
+
+// Once its last change is reverted, a merge's record must go too. It is not listed, and svn would skip those
+// changes in every later merge.
+void SvnClient::forget_undone_merge() const {
+  const auto items = status_items();
+  if (std::ranges::none_of(items, &Item::properties_changed) ||
+      std::ranges::any_of(items, is_listed_change)) {
+    return;
+  }
+  for (const auto& change : property_changes()) {
+    if (!change.has(kMergeRecord)) continue;
+    const auto base =
+        try_run({"propget", "--no-newline", kMergeRecord, pegged(local_path(change.path), "BASE")});
+    run(args_with_paths(base ? Texts{"propset", kMergeRecord, *base} : Texts{"propdel", kMergeRecord},
+                        {change.path}));
+  }
+}
+
+void SvnClient::add_files(const Texts& files) const {
+  // The folder view leads into untracked folders too.
+  run(args_with_paths({"add", "--parents"}, files));
+}
+
+void SvnClient::remove_files(const Texts& files) const { run(args_with_paths({"delete"}, files)); }
+
+void SvnClient::resolve(const Texts& files) const {
+  // Without a depth, the conflicts in a folder stay though svn reports success.
+  run(args_with_paths({"resolve", "--accept", "working", "--depth", "infinity"}, files));
+}
+
+void SvnClient::require_no_conflicts() const {
+  for (const auto& item : status_items()) {
+    if (item.state == State::Conflict) {
+      throw CommandError(item.path + " is still conflicted. Fix it and mark it as solved first.");
+    }
+  }
+}
+
+std::string SvnClient::ignore(const std::string& folder, const std::string& pattern) const {
+  // Each folder has a list of its own, which is matched against bare names.
+  const std::string name(without_trailing(pattern, "/"));
+  if (name.empty() || contains(name, "/")) {
+    throw CommandError("Give a file name or pattern (for example *.log).");
+  }
+  const auto target = operand(std::string(without_leading(after_prefix(folder, root()).value_or(""), "/")));
+
+  const auto list = try_run({"propget", kIgnoreList, target}).value_or("");
+  if (lists_pattern(list, name)) return already_ignored(pattern);
+  run({"propset", kIgnoreList, "--", std::string(trim_start(fmt::format("{}\n{}", trim_end(list), name))),
+       target});
+  return pattern + " is ignored from now on (commit the folder to share it).";
+}
+
+}  // namespace pelko::svn

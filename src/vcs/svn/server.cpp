@@ -1,0 +1,47 @@
+#include "base/paths.h"
+#include "vcs/svn/client.h"
+
+namespace pelko::svn {
+
+std::vector<TreeEntry> SvnClient::list_repository(const std::string& folder, const std::string& rev,
+                                                  const Login& login) const {
+  // Looked up where it lay at that revision, a folder is found though it has been deleted or branched since.
+  const auto number = revision_number(rev);
+  const auto url = join_path(root_info("url", number, login), url_part(folder));
+  return parse_listing(run({"ls", "-v", pegged(url, number)}, {.login = login}), folder);
+}
+
+std::string SvnClient::pull_changes(const Login& login) const { return run({"update"}, {.login = login}); }
+
+std::string SvnClient::update_paths(const Texts& files, const Login& login) const {
+  return run(args_with_paths({"update"}, files), {.login = login});
+}
+
+std::string SvnClient::update_to(const std::string& rev, const Login& login) const {
+  return run({"update", "-r", revision_number(rev)}, {.login = login});
+}
+
+void SvnClient::return_to_latest(const Login& login) const {
+  require_no_conflicts();
+  pull_changes(login);
+}
+
+void SvnClient::clone(const std::string& address, const Login& login) const {
+  // The destination is the one operand in which svn looks for no "@".
+  run_client(kProgram, std::string(parent_path(root()).value_or("")), {"checkout", pegged(address), root()},
+             {.login = login});
+}
+
+bool SvnClient::matches_revision(const std::string& revision) const {
+  return !any_out_of_date(run({"status", "-u", "-q", "--ignore-externals", "-r", revision}));
+}
+
+void SvnClient::level_revisions() const {
+  // What cannot be levelled is left to the command that follows, whose refusal tells the user to update.
+  attempt([&] {
+    const auto newest = root_info("revision", "HEAD");
+    if (matches_revision(newest)) run({"update", "--ignore-externals", "-r", newest});
+  });
+}
+
+}  // namespace pelko::svn

@@ -1,0 +1,260 @@
+#include <filesystem>
+
+#include "platform/files.h"
+#include "support/real/svn.h"
+#include "support/working_copy.h"
+
+namespace pelko::test {
+namespace {
+
+using namespace testing;
+
+INSTANTIATE_TEST_SUITE_P(Svn, EveryKind, Values(&real_svn));
+
+class Svn : public WorkingCopyTest {
+ protected:
+  Svn() : WorkingCopyTest(real_svn()) {}
+
+  std::string svn(Texts arguments) const {
+    arguments.insert(arguments.begin(), "svn");
+    return run(root, arguments);
+  }
+
+  void commit(const Texts& files, const Texts& new_files = {}) {
+    on_copy("commit", {{"message", "Work"}, {"files", files}, {"newFiles", new_files}});
+  }
+
+  void switch_to(const std::string& name, bool create = false) {
+    on_copy("switch_branch", {{"name", name}, {"create", create}});
+  }
+
+  void colleague_commits(const std::string& file, const std::string& text) {
+    const auto theirs = fresh_copy();
+    write_file(theirs + "/" + file, text);
+    real->commit(theirs, "Theirs");
+  }
+
+  // Ends on the trunk.
+  void commit_on_branch(const std::string& name, const Files& files) {
+    switch_to(name, true);
+    for (const auto& [file, text] : files) write(file, text);
+    commit_changes("On " + name);
+    switch_to("^/trunk");
+  }
+};
+
+TEST_F(Svn, NamesThatSvnReadsAsSomethingElseMeanThatOneFile) {
+  const Texts names = {"@top", "src/@x", "end@", "a@1", "^/trunk", "p%41/in", "notes.txt ", "x (from y)"};
+  for (const auto& name : names) write(name, "old " + name + "\n");
+  commit(names, names);
+  EXPECT_THAT(column(on_copy("show_revision", {{"id", "r3"}})["files"], "path"), IsSupersetOf(names));
+  EXPECT_THAT(column(on_copy("browse", {{"sub", "p%41"}, {"rev", ""}}), "path"), ElementsAre("p%41/in"));
+
+  write("notes.txt", "precious\n");
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    write(name, "new\n");
+    EXPECT_EQ(changes()[name], "modified");
+    EXPECT_EQ(on_copy("base_text", {{"file", name}}), "old " + name + "\n");
+    EXPECT_THAT(on_copy("diff", {{"file", name}}).get<std::string>(), HasSubstr("-old " + name));
+    on_copy("revert", {{"files", {name}}});
+    EXPECT_THAT(real->uncommitted(root), ElementsAre("notes.txt"));
+  }
+}
+
+TEST_F(Svn, BranchesWithAwkwardNamesCanBeMadeLeftMergedAndCheckedOut) {
+  for (const std::string name : {"fix@2", "@ü 50%41#"}) {
+    SCOPED_TRACE(name);
+    const auto branch = "^/branches/" + name;
+    commit_on_branch(name, {{"A.txt", name}});
+    EXPECT_THAT(on_copy("branches")["all"].get<Texts>(), Contains(branch));
+    switch_to(branch);
+    EXPECT_EQ(on_copy("branches")["current"], branch);
+    EXPECT_THAT(column(on_copy("browse", {{"sub", "src"}, {"rev", ""}}), "name"), ElementsAre("main.c"));
+    switch_to("^/trunk");
+    on_copy("merge", {{"from", branch}});
+    EXPECT_EQ(read("A.txt"), name);
+    commit_changes("Merged");
+  }
+  on_copy("tag", {{"name", "v@1"}});
+  EXPECT_THAT(on_copy("tags").get<Texts>(), ElementsAre("v@1"));
+
+  call("clone",
+       {{"kind", "svn"}, {"url", replace_all(address, "trunk", "branches/fix@2")}, {"dest", at("a@b")}});
+  EXPECT_EQ(platform::read_file(at("a@b/A.txt")), "fix@2");
+}
+
+TEST_F(Svn, TheListLeadsBackToWhereTheBranchWasMadeFrom) {
+  root = at("part");
+  real->check_out(address + "/src", root);
+  switch_to("x", true);
+  EXPECT_THAT(on_copy("branches")["all"].get<Texts>(), IsSupersetOf({"^/trunk/src", "^/trunk"}));
+}
+
+TEST_F(Svn, ABranchOrTagHoldsTheLastCommitAndNoUncommittedWork) {
+  write("notes.txt", "committed\n");
+  on_copy("remove_files", {{"files", {"-dash.txt"}}});
+  commit_changes("Just now");
+  write("A.txt", "not ready\n");
+  on_copy("remove_files", {{"files", {"src/main.c"}}});
+
+  on_copy("tag", {{"name", "v1"}});
+  switch_to("x", true);
+  for (const char* copy : {"^/tags/v1", "^/branches/x"}) {
+    EXPECT_EQ(svn({"diff", "--summarize", "^/trunk", copy}), "") << copy;
+  }
+  EXPECT_EQ(changes(), (States{{"A.txt", "modified"}, {"src/main.c", "deleted"}}));
+
+  EXPECT_EQ(error_on_copy("tag", {{"name", "v1"}}), "^/tags/v1 already exists.");
+  EXPECT_EQ(error_on_copy("switch_branch", {{"name", "x"}, {"create", true}}),
+            "^/branches/x already exists.");
+}
+
+TEST_F(Svn, ATagHoldsNothingThatTheCopyHasNotFetched) {
+  colleague_commits("A.txt", "theirs\n");
+  write("notes.txt", "mine\n");
+  on_copy("tag", {{"name", "old"}});
+  EXPECT_EQ(svn({"diff", "--summarize", "^/trunk@2", "^/tags/old"}), "");
+
+  commit_changes("Mine");
+  on_copy("tag", {{"name", "mixed"}});
+  EXPECT_EQ(svn({"cat", "^/tags/mixed/A.txt", "^/tags/mixed/notes.txt"}), "capital\nmine\n");
+
+  write("notes.txt", "not ready\n");
+  EXPECT_THAT(error_on_copy("tag", {{"name", "unready"}}), HasSubstr("Get the latest first"));
+  EXPECT_THAT(error_on_copy("merge", {{"from", "^/tags/old"}}), HasSubstr("try updating"));
+  EXPECT_EQ(read("A.txt"), "capital\n");
+}
+
+TEST_F(Svn, ACommitInANewFolderTakesOnlyTheTickedFiles) {
+  for (const char* file : {"new/a", "new/secret", "other/deep/b", "other/secret"}) write(file, "text\n");
+  on_copy("add_files", {{"files", {"new", "other"}}});
+  commit({"new", "new/a", "other/deep/b"});
+  EXPECT_THAT(real->uncommitted(root), ElementsAre("new/secret", "other/secret"));
+}
+
+TEST_F(Svn, FoldersCanBeCommittedRightAfterACommit) {
+  write("src/main.c", "edited\n");
+  commit_changes("Edits");
+
+  on_copy("ignore", {{"pattern", "build/"}});
+  EXPECT_EQ(on_copy("ignore", {{"pattern", "build/"}}), "build/ is already ignored.");
+  svn({"propset", "draft", "yes", "notes.txt"});
+  std::filesystem::remove_all(in_copy("src"));
+  svn({"move", "süb dir", "moved"});
+  write("brief.txt", "added, then deleted by hand\n");
+  real->add(root, "brief.txt");
+  platform::remove_file(in_copy("brief.txt"));
+  commit_changes("Folders");
+
+  EXPECT_THAT(real->uncommitted(root), ElementsAre("notes.txt"));
+  EXPECT_EQ(trim(svn({"propget", "svn:ignore", "^/trunk"})), "build");
+  EXPECT_EQ(files_in(fresh_copy()), files_in(root));
+  EXPECT_THAT(column(on_copy("browse", {{"sub", "src"}, {"rev", "r2"}}), "name"), ElementsAre("main.c"));
+}
+
+TEST_F(Svn, ACommitThatSendsNothingFailsAndARefusedOneCanBeRepeated) {
+  Json request = {{"message", "Work"}, {"files", {"A.txt"}}, {"newFiles", Texts()}};
+  EXPECT_THAT(error_on_copy("commit", request), StartsWith("Nothing to commit"));
+
+  colleague_commits("notes.txt", "1\ntwo\nthree\n");
+  write("notes.txt", "one\ntwo\n3\n");
+  write("new/a.txt", "new\n");
+  request.update({{"files", {"notes.txt", "new"}}, {"newFiles", {"new"}}});
+  EXPECT_THAT(error_on_copy("commit", request), HasSubstr("out of date"));
+  on_copy("update");
+  on_copy("commit", request);
+  EXPECT_THAT(real->uncommitted(root), IsEmpty());
+}
+
+TEST_F(Svn, ARevertedMergeCanBeMadeAgain) {
+  // The second round finds the record of the first.
+  for (const std::string name : {"first", "second"}) {
+    commit_on_branch(name, {{"A.txt", name}});
+    on_copy("merge", {{"from", "^/branches/" + name}});
+    on_copy("revert", {{"files", {"A.txt"}}});
+    EXPECT_THAT(real->uncommitted(root), IsEmpty());
+
+    on_copy("merge", {{"from", "^/branches/" + name}});
+    EXPECT_EQ(read("A.txt"), name);
+    commit_changes("Merged");
+    EXPECT_THAT(svn({"propget", "svn:mergeinfo", "^/trunk"}), HasSubstr("/branches/" + name));
+  }
+}
+
+TEST_F(Svn, RevertKeepsTheNewFilesInAMovedFolder) {
+  svn({"move", "src", "lib"});
+  write("lib/new.c", "precious\n");
+  EXPECT_THAT(error_on_copy("revert", {{"files", {"lib", "src"}}}), StartsWith("lib/new.c"));
+  EXPECT_EQ(read("lib/new.c"), "precious\n");
+}
+
+TEST_F(Svn, EveryKindOfConflictIsListedAndHoldsTheCopyOnItsBranch) {
+  commit_on_branch("x", {{"src/main.c", "on the branch\n"}});
+  const auto theirs = fresh_copy();
+  real->remove(theirs, "A.txt");
+  write_file(theirs + "/src/main.c", "theirs\n");
+  run(theirs, {"svn", "propset", "owner", "them", "notes.txt"});
+  real->commit(theirs, "Theirs");
+  write("A.txt", "precious\n");
+  write("src/main.c", "mine\n");
+  svn({"propset", "owner", "me", "notes.txt"});
+  on_copy("update");
+
+  auto listed = changes();
+  std::erase_if(listed, [](const auto& change) { return change.second == "untracked"; });
+  EXPECT_EQ(listed, (States{{"A.txt", "conflict"}, {"notes.txt", "conflict"}, {"src/main.c", "conflict"}}));
+  EXPECT_THAT(error_on_copy("switch_branch", {{"name", "^/branches/x"}, {"create", false}}),
+              HasSubstr("still conflicted"));
+  EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}), HasSubstr("still conflicted"));
+
+  on_copy("resolve", {{"files", {"A.txt", "notes.txt", "src"}}});
+  EXPECT_EQ(changes(), (States{{"A.txt", "added"}, {"src/main.c", "modified"}}));
+  EXPECT_EQ(read("A.txt"), "precious\n");
+}
+
+TEST_F(Svn, HistoryOnABranchNamesPathsAsThePatchDoes) {
+  write("src/main.c", "edited\n");
+  commit_changes("On the trunk");
+  switch_to("x", true);
+  EXPECT_THAT(column(on_copy("log"), "message"), ElementsAre("Branch x", "On the trunk", "First"));
+  EXPECT_EQ(states_of(on_copy("show_revision", {{"id", "r3"}})["files"]),
+            (States{{"src/main.c", "modified"}}));
+  EXPECT_THAT(on_copy("show_revision", {{"id", "r2"}})["patch"].get<std::string>(), HasSubstr("+capital"));
+
+  const auto entry = on_copy("tree", {{"sub", "src"}})[0];
+  EXPECT_EQ(entry["rev"], "3");
+  EXPECT_EQ(entry["author"], "ann");
+
+  svn({"delete", "-m", "Gone", "^/branches/x/A.txt"});
+  EXPECT_THAT(column(on_copy("file_log", {{"file", "A.txt"}}), "message"), Contains("First"));
+}
+
+TEST_F(Svn, AnEmptyRepositoryHasNoHistoryUntilItsFirstCommit) {
+  run("", {"svnadmin", "create", at("empty")});
+  root = at("empty copy");
+  real->check_out("file://" + at("empty"), root);
+  EXPECT_THAT(on_copy("log"), IsEmpty());
+  write("a.txt", "a\n");
+  commit({"a.txt"}, {"a.txt"});
+  EXPECT_THAT(column(on_copy("log"), "id"), ElementsAre("r1"));
+  EXPECT_EQ(states_of(on_copy("show_revision", {{"id", "r1"}})["files"]), (States{{"a.txt", "added"}}));
+}
+
+TEST_F(Svn, TheUsersToolsAndSettingsChangeNoAnswer) {
+  colleague_commits("notes.txt", "1\ntwo\nthree\n");
+  const auto tool = stand_in("tool", "touch '" + at("started") + "'");
+  write_file(home(".subversion/config"), "[helpers]\ndiff-cmd = " + tool + "\ndiff3-cmd = " + tool +
+                                             "\ndiff-extensions = -w\n[miscellany]\nlog-encoding = latin1\n");
+  write("notes.txt", "one\ntwo\n  three\n");
+  on_copy("update");
+  svn({"move", "A.txt", "B.txt"});
+  on_copy("save_patch", {{"dest", at("work.patch")}});
+  EXPECT_THAT(platform::read_file(at("work.patch")), AllOf(HasSubstr("+  three"), HasSubstr("+capital")));
+  commit_changes("Größe");
+  EXPECT_EQ(on_copy("log")[0]["message"], "Größe");
+  EXPECT_FALSE(platform::exists(at("started")));
+}
+
+}  // namespace
+}  // namespace pelko::test
