@@ -1,5 +1,6 @@
 #include "vcs/svn/parsers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
@@ -78,9 +79,9 @@ std::optional<std::size_t> find_listing_date(std::string_view line) {
     if (shape == '0') return found >= '0' && found <= '9';
     return shape == '.' || found == shape;
   };
-  const auto date = std::ranges::search(line, kShape, fits);
-  if (date.empty()) return std::nullopt;
-  return date.begin() - line.begin();
+  const auto* date = std::search(line.begin(), line.end(), kShape.begin(), kShape.end(), fits);
+  if (date == line.end()) return std::nullopt;
+  return date - line.begin();
 }
 
 }  // namespace

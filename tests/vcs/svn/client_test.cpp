@@ -13,7 +13,7 @@ INSTANTIATE_TEST_SUITE_P(Svn, EveryKind, Values(&real_svn));
 
 class Svn : public WorkingCopyTest {
  protected:
-  Svn() : WorkingCopyTest(real_svn()) {}
+  Svn() : WorkingCopyTest(&real_svn) {}
 
   std::string svn(Texts arguments) const {
     arguments.insert(arguments.begin(), "svn");
