@@ -16,10 +16,10 @@ foreach(host update product home)
 endforeach()
 string(REPLACE "{updateHost}" "${HOST_update}" APP_JSON "${APP_JSON}")
 
-foreach(key productName internalName authors company description identifier policy devUrl)
+foreach(key productName identifier policy)
   string(JSON APP_${key} GET "${APP_JSON}" ${key})
 endforeach()
-foreach(key label url title width height minWidth minHeight)
+foreach(key url title width height minWidth minHeight)
   string(JSON WINDOW_${key} GET "${APP_JSON}" window ${key})
 endforeach()
 

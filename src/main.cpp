@@ -1,0 +1,7 @@
+#include "lib/start.h"
+#include "shell/gtk/window.h"
+
+int main(int argc, char** argv) {
+  using namespace pelko;
+  start({argv, argv + argc}, shell::embedded_page(), shell::gtk::make_window);
+}
