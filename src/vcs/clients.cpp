@@ -1,6 +1,7 @@
 #include "vcs/clients.h"
 
 #include "vcs/git/client.h"
+#include "vcs/hg/client.h"
 #include "vcs/svn/client.h"
 
 namespace pelko {
@@ -11,6 +12,8 @@ std::unique_ptr<Client> client_for(const WorkingCopy& copy) {
       return std::make_unique<git::GitClient>(copy.root);
     case VcsKind::Svn:
       return std::make_unique<svn::SvnClient>(copy.root);
+    case VcsKind::Mercurial:
+      return std::make_unique<hg::MercurialClient>(copy.root);
     default:
       break;
   }

@@ -1,0 +1,63 @@
+#include "base/paths.h"
+#include "platform/files.h"
+#include "vcs/hg/client.h"
+#include "vcs/hg/parsers.h"
+#include "vcs/ignore_file.h"
+
+namespace pelko::hg {
+
+std::string MercurialClient::record(const std::string& message, const Texts& files) const {
+  const Texts commit = {"commit", "--message=" + message};
+  // A merge can only be committed whole.
+  const bool whole = !revisions("p2()").empty() && covers_every_change(files);
+  if (whole) return run(commit);
+  const auto known = without_vanished(files);
+  // Given no file, Mercurial would commit them all.
+  return run(args_with_paths(commit, known.empty() ? files : known));
+}
+
+Texts MercurialClient::without_vanished(const Texts& files) const {
+  Texts known;
+  Texts gone;
+  for (const auto& file : files)
+    (platform::link_info(join_path(root(), file)) ? known : gone).push_back(file);
+  if (gone.empty()) return known;
+  for (auto& change : parse_status(run_for_bytes(args_with_paths({"status", "--print0"}, gone)))) {
+    known.push_back(std::move(change.path));
+  }
+  return known;
+}
+
+std::string MercurialClient::revert(const Texts& files) const {
+  // While a merge is pending, Mercurial wants to be told which side to go back to.
+  auto output = run(args_with_paths({"revert", "--no-backup", "--rev=."}, files));
+  // A reverted file would stay listed as a conflict. This fails when there has been none.
+  attempt([&] { resolve(files); });
+  return output;
+}
+
+void MercurialClient::remove_files(const Texts& files) const {
+  // When it refuses one file, Mercurial still deletes the others.
+  run(args_with_paths({"remove", "--dry-run"}, files));
+  run(args_with_paths({"remove"}, files));
+}
+
+void MercurialClient::resolve(const Texts& files) const { run(args_with_paths({"resolve", "-m"}, files)); }
+
+std::string MercurialClient::ignore(const std::string& /*folder*/, const std::string& pattern) const {
+  const auto path = join_path(root(), ".hgignore");
+  const auto list = platform::read_file_if_present(path).value_or("");
+  // A bare "#" would begin a comment.
+  const auto glob = replace_all(replace_all(pattern, "\\#", "#"), "#", "\\#");
+  const auto marked_glob = "glob:" + glob;
+  if (lists_pattern(list, glob) || lists_pattern(list, marked_glob)) return already_ignored(pattern);
+
+  // One line that Mercurial cannot read, such as "a{b", would make every status fail: let it try first.
+  run({"status", "--change=null", "--", "relglob:" + pattern});
+  // What stands before a ":" could be taken for a kind of pattern.
+  const bool read_as_glob = (list.empty() || ends_in_glob_syntax(list)) && !contains(pattern, ":");
+  add_ignore(read_as_glob ? glob : marked_glob, path, "syntax: glob");
+  return ignored_from_now_on(pattern);
+}
+
+}  // namespace pelko::hg
