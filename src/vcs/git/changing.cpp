@@ -1,11 +1,29 @@
 #include <unordered_set>
 
+#include <fmt/format.h>
+
 #include "base/paths.h"
 #include "platform/files.h"
 #include "vcs/git/client.h"
 #include "vcs/ignore_file.h"
 
 namespace pelko::git {
+namespace {
+
+// To bring a file back, Git deletes a folder that has taken its place, or a file that has taken the place of
+// its folder, with whatever they hold.
+void require_room_for(const std::string& root, const std::string& file) {
+  for (std::optional<std::string_view> path = file; path && !path->empty(); path = parent_path(*path)) {
+    const auto info = platform::link_info(join_path(root, *path));
+    const bool needs_folder = *path != file;
+    if (info && info->is_folder != needs_folder) {
+      throw CommandError(
+          to_text(fmt::format("{} is in the way of bringing {} back. Move it first.", *path, file)));
+    }
+  }
+}
+
+}  // namespace
 
 std::vector<StatusEntry> GitClient::status_within(const Texts& files) const {
   std::unordered_set<std::string_view> wanted;
@@ -56,9 +74,11 @@ std::string GitClient::revert(const Texts& files) const {
   Texts added;
   for (const auto& entry : entries) {
     if (entry.newly_added) added.push_back(entry.change.path);
+    if (entry.change.state == State::Deleted) require_room_for(root(), entry.change.path);
   }
   const std::unordered_set<std::string_view> is_added(added.begin(), added.end());
   auto restored = vacated_paths(entries);
+  for (const auto& path : restored) require_room_for(root(), path);
   for (const auto& file : files) {
     if (!is_added.contains(file)) restored.push_back(file);
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/paths.h"
 #include "vcs/git/client.h"
 
@@ -6,7 +8,16 @@ namespace pelko::git {
 std::string GitClient::remote_address() const { return ask({"remote", "get-url", "origin"}); }
 
 std::string GitClient::pull_changes(const Login& login) const {
-  return run({"pull", "--no-rebase"}, {.login = login});
+  try {
+    return run({"pull", "--no-rebase"}, {.login = login});
+  } catch (const CommandError& error) {
+    // Git tells of conflicts on its standard output; its error text is only the list of what it fetched.
+    const std::string text = error.what();
+    if (contains(text, "conflict") ||
+        std::ranges::count(working_status(), State::Conflict, &Change::state) == 0)
+      throw;
+    throw CommandError(text + "\nAutomatic merge failed; fix conflicts and then commit the result.");
+  }
 }
 
 std::string GitClient::push(const Login& login) const {

@@ -67,6 +67,33 @@ TEST_F(GitCopy, RevertingAFolderKeepsTheFilesAddedInIt) {
   EXPECT_EQ(read("src/intended.c"), "d\n");
 }
 
+TEST_F(GitCopy, RevertDeletesNothingThatStandsInAFilesPlace) {
+  git({"mv", "süb dir/in.txt", "moved.txt"});
+  run(root, {"rm", "-r", "notes.txt", "src", "süb dir"});
+  for (const char* path : {"notes.txt/inner", "src", "süb dir"}) write(path, "precious\n");
+  const auto before = files_in(root);
+  for (const char* file : {"notes.txt", "src/main.c", "moved.txt"}) {
+    EXPECT_THAT(error_on_copy("revert", {{"files", {file}}}), HasSubstr("is in the way"));
+  }
+  EXPECT_EQ(files_in(root), before);
+}
+
+TEST_F(GitCopy, AnUpdateThatEndsInAConflictSaysSoAndCanBeFinished) {
+  const auto colleague = fresh_copy();
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  write("notes.txt", "mine\n");
+  commit({"notes.txt"});
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("fix conflicts"));
+
+  write("notes.txt", "both\n");
+  on_copy("resolve", {{"files", {"notes.txt"}}});
+  platform::remove_file(in_copy("A.txt"));
+  commit({"A.txt", "notes.txt"});
+  EXPECT_THAT(real->uncommitted(root), IsEmpty());
+  EXPECT_THAT(on_copy("log")[0]["parents"], SizeIs(2));
+}
+
 TEST_F(GitCopy, AVersionedFileInAnIgnoredFolderCanBeCommitted) {
   write("#draft#", "noise\n");
   on_copy("ignore", {{"pattern", "#draft#"}});
