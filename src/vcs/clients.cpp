@@ -1,5 +1,6 @@
 #include "vcs/clients.h"
 
+#include "vcs/cvs/client.h"
 #include "vcs/git/client.h"
 #include "vcs/hg/client.h"
 #include "vcs/svn/client.h"
@@ -14,6 +15,8 @@ std::unique_ptr<Client> client_for(const WorkingCopy& copy) {
       return std::make_unique<svn::SvnClient>(copy.root);
     case VcsKind::Mercurial:
       return std::make_unique<hg::MercurialClient>(copy.root);
+    case VcsKind::Cvs:
+      return std::make_unique<cvs::CvsClient>(copy.root);
     default:
       break;
   }
