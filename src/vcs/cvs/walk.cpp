@@ -33,6 +33,8 @@ State state_of(const std::string& folder, const Entry& entry) {
     return is_solved ? State::Modified : State::Conflict;
   }
   if (entry.timestamp.starts_with(kMerged)) return State::Modified;
+  // What a server leaves on an edited file that it has taken to another branch.
+  if (entry.timestamp.starts_with("dummy timestamp")) return State::Modified;
   const auto checked_out = parse_timestamp(entry.timestamp);
   return checked_out && file->modified >= 0 && file->modified != checked_out ? State::Modified
                                                                              : State::Normal;

@@ -130,10 +130,11 @@ TEST_P(CvsCopy, WhatTheClientWouldWronglyReportAsDoneIsRefused) {
   }
 }
 
-TEST_P(CvsCopy, AnAddedFileGoesToTheBranchThatTheUserIsOn) {
+TEST_P(CvsCopy, UncommittedWorkFollowsTheUserToABranch) {
   run(root, {"cvs", "-q", "tag", "-b", "side"});
   write("new.txt", "new\n");
   on_files("add_files", {"new.txt"});
+  write("A.txt", "edited\n");
   switch_to("side");
   commit_changes("New");
   EXPECT_THAT(files_in(fresh_copy()), Not(Contains(Key("new.txt"))));
@@ -143,7 +144,7 @@ TEST_P(CvsCopy, AnAddedFileGoesToTheBranchThatTheUserIsOn) {
   EXPECT_EQ(entry["rev"], "1.1.2.1");
   EXPECT_EQ(entry["tag"], "side");
   EXPECT_THAT(entry["date"].get<std::string>(), ContainsRegex(":[0-9]{2} 2[0-9]{3}$"));
-  EXPECT_THAT(column(on_copy("log"), "message"), ElementsAre("New", "First (9 files)"));
+  EXPECT_THAT(column(on_copy("log"), "message"), ElementsAre("New (2 files)", "First (9 files)"));
 }
 
 TEST_P(CvsCopy, UntrackedFilesAndTheUsersOptionsChangeNothing) {
@@ -162,7 +163,7 @@ TEST_P(CvsCopy, UntrackedFilesAndTheUsersOptionsChangeNothing) {
 
 class CvsWithoutServer : public WorkingCopyTest {
  protected:
-  CvsWithoutServer() : WorkingCopyTest(real_cvs()) {
+  CvsWithoutServer() : WorkingCopyTest(&real_cvs) {
     write("CVS/Root", ":ext:ann@example.invalid:/cvsroot\n");
     write("notes.txt", "precious\n");
   }

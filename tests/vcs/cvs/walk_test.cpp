@@ -35,7 +35,7 @@ TEST_F(CvsWalk, TellsEachStateFromTheEntriesAndTheirLog) {
       "/same/1.1/" + time + "//\r\n/edited/1.1/" + earlier + "//\n/gone/1.1/" + time +
           "//\n/removed/-1.1/x//\n/merged/1.2/Result of merge//\n/untouched/1.2/Result of merge+" + time +
           "//\n/fixed/1.2/Result of merge+" + earlier + "//\n/marked/1.2/Result of merge+" + earlier +
-          "//\n/odd/1.1/dummy timestamp//\n/dropped/0/x//\n/caf\xE9/1.1/" + time + "//\nnonsense\nD\n");
+          "//\n/odd/1.1/not a time//\n/dropped/0/x//\n/caf\xE9/1.1/" + time + "//\nnonsense\nD\n");
   put("CVS/Entries.Log", "A D/sub////\nA /new/0/x//\nR /dropped/0/x//\nR /unheard/0/x//\n");
   for (const char* name : {"same", "edited", "merged", "untouched", "fixed", "odd", "dropped", "caf\xE9"})
     put(name);
