@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace pelko {
@@ -27,6 +28,16 @@ auto attempt(Step&& step) {
     }
   } catch (const CommandError&) {
     return Outcome();
+  }
+}
+
+// Runs a step, and puts "LEAD: " before the text of its failure.
+template <class Step>
+auto with_lead(const std::string& lead, Step&& step) {
+  try {
+    return step();
+  } catch (const CommandError& error) {
+    throw CommandError(lead + ": " + error.what());
   }
 }
 

@@ -17,6 +17,9 @@ std::string app_data_folder(std::string_view identifier);
 
 std::string temporary_folder();
 
+// The folders in PATH, in their order, without the empty entries.
+std::vector<std::string> search_path();
+
 // The roots of the further drives, on a system that has drives.
 std::vector<std::string> drive_roots();
 

@@ -22,6 +22,9 @@ std::optional<FileInfo> file_info(const std::string& path);
 std::optional<FileInfo> link_info(const std::string& path);
 inline bool exists(const std::string& path) { return file_info(path).has_value(); }
 
+// Whether it exists and is not a folder, once links are followed.
+bool is_file(const std::string& path);
+
 struct FolderEntry {
   std::string name;  // As it is on disk, which need not be valid text.
   bool is_folder;    // False for a link to a folder.
@@ -48,6 +51,20 @@ void create_folders(const std::string& path);
 
 // Removes a file, a link or an empty folder. A missing one is no failure.
 void remove_file(const std::string& path);
+
+// The same, where it does not matter whether it works.
+inline void discard_file(const std::string& path) {
+  attempt([&] { remove_file(path); });
+}
+
+// Makes a new, durable file in place of whatever file or link is at `target`. A failed copy leaves none.
+void copy_file(const std::string& source, const std::string& target);
+
+// Atomic, and replaces a file at `target`.
+void rename_file(const std::string& source, const std::string& target);
+
+// For everyone who may read it.
+void make_executable(const std::string& path);
 
 std::string absolute_path(const std::string& path);
 

@@ -38,4 +38,13 @@ std::optional<std::string> find_program(const std::string& name);
 // Waits for the program to end. Throws when it cannot be started.
 Finished run_process(const Launch& launch);
 
+// Runs a program on our own standard streams and waits for it. Answers whether it ended with code 0.
+bool run_attached(const std::string& program, const std::vector<std::string>& arguments);
+
+// Starts a program on our own standard streams and leaves it running, also after we have ended.
+void start_process(const std::string& program, const std::vector<std::string>& arguments = {});
+
+// The file from which this process was started.
+std::optional<std::string> own_program();
+
 }  // namespace pelko::platform

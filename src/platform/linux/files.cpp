@@ -44,6 +44,11 @@ std::optional<FileInfo> file_info(const std::string& path) { return info_of(path
 
 std::optional<FileInfo> link_info(const std::string& path) { return info_of(path, AT_SYMLINK_NOFOLLOW); }
 
+bool is_file(const std::string& path) {
+  const auto info = file_info(path);
+  return info && !info->is_folder;
+}
+
 std::vector<FolderEntry> read_folder(const std::string& path) {
   const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(c_text(path)), &::closedir);
   if (!folder) throw_system_error();
@@ -107,6 +112,29 @@ void create_folders(const std::string& path) {
 
 void remove_file(const std::string& path) {
   with_system_error([&] { return std::filesystem::remove(c_text(path)); });
+}
+
+void copy_file(const std::string& source, const std::string& target) {
+  discard_file(target);
+  try {
+    with_system_error([&] { return std::filesystem::copy_file(c_text(source), c_text(target)); });
+    const auto copy = open_descriptor(target, O_RDONLY);
+    checked([&] { return ::fsync(copy.number()); });
+  } catch (const SystemError&) {
+    discard_file(target);
+    throw;
+  }
+}
+
+void rename_file(const std::string& source, const std::string& target) {
+  checked([&] { return ::rename(c_text(source), c_text(target)); });
+}
+
+void make_executable(const std::string& path) {
+  struct stat status {};
+  checked([&] { return ::stat(c_text(path), &status); });
+  const mode_t readers = status.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+  checked([&] { return ::chmod(path.c_str(), (status.st_mode & ACCESSPERMS) | (readers >> 2)); });
 }
 
 std::string absolute_path(const std::string& path) {

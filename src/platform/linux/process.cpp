@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
 
+#include "base/text.h"
 #include "platform/files.h"
 #include "platform/linux/child.h"
 #include "platform/linux/glib_memory.h"
@@ -16,6 +18,8 @@ namespace pelko::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr Child::Streams kOwnStreams = {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
 
 struct Pipe {
   Descriptor reading;
@@ -72,6 +76,28 @@ Finished run_process(const Launch& launch) {
   }
   finished.exit_code = child.wait();
   return finished;
+}
+
+// pkexec asks on behalf of its parent, and finds the desktop's password window through the parent's login
+// session. So it must be our direct child, while its own new terminal session does no harm.
+bool run_attached(const std::string& program, const std::vector<std::string>& arguments) {
+  return Child({.program = program, .arguments = arguments}, kOwnStreams).wait() == 0;
+}
+
+void start_process(const std::string& program, const std::vector<std::string>& arguments) {
+  auto child = std::make_unique<Child>(Launch{.program = program, .arguments = arguments}, kOwnStreams);
+  // Waiting leaves no zombie. When we end first, the thread vanishes without killing the child.
+  std::thread([child = std::move(child)] { attempt([&] { child->wait(); }); }).detach();
+}
+
+std::optional<std::string> own_program() {
+  const GlibText link(g_file_read_link("/proc/self/exe", nullptr));
+  if (!link) return std::nullopt;
+  // The system adds this ending once an upgrade has put a new file in the place of ours.
+  for (const auto path : {std::string_view(link.get()), without_trailing(link.get(), " (deleted)")}) {
+    if (is_file(std::string(path))) return std::string(path);
+  }
+  return std::nullopt;
 }
 
 }  // namespace pelko::platform
