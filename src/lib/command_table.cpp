@@ -5,6 +5,7 @@
 #include "lib/command_row.h"
 #include "lib/commands/branching.h"
 #include "lib/commands/changes.h"
+#include "lib/commands/compare.h"
 #include "lib/commands/desktop.h"
 #include "lib/commands/history.h"
 #include "lib/commands/new_version.h"
@@ -59,8 +60,14 @@ constexpr std::array kCommands = {
     row<commands::clone>("clone", BlockingPool, "kind", "url", "dest"),
 
     row<commands::update_kind>("update_kind", MainThread),
+    row<commands::install_update>("install_update", BlockingPool, "url", "sha256", "file"),
+
+    row<commands::compare_tool>("compare_tool", Worker),
+    row<commands::open_compare>("open_compare", Worker, "path", "file"),
 
     row<commands::startup_path>("startup_path", Worker),
+    row<commands::install_shell_menu>("install_shell_menu", Worker),
+    row<commands::open_link>("open_link", Worker, "url"),
 };
 
 }  // namespace
