@@ -1,0 +1,44 @@
+# What `cmake --install` puts in place, and the Debian package that CPack makes of it.
+
+include(GNUInstallDirs)
+
+foreach(key company description)
+  string(JSON APP_${key} GET "${APP_JSON}" ${key})
+endforeach()
+
+install(TARGETS pelko)
+
+# A desktop finds a window's entry and icon by the window's class, which is the identifier.
+configure_file(config/app.desktop.in ${GENERATED_DIR}/${APP_identifier}.desktop @ONLY)
+install(FILES ${GENERATED_DIR}/${APP_identifier}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+function(install_icon file size)
+  cmake_path(GET file EXTENSION extension)
+  install(FILES icons/${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+          RENAME ${APP_identifier}${extension})
+endfunction()
+install_icon(32x32.png 32x32)
+install_icon(128x128.png 128x128)
+install_icon(128x128@2x.png 256x256)
+install_icon(icon.png 512x512)
+install_icon(logo.svg scalable)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "${APP_company}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${APP_description}")
+set(CPACK_PACKAGE_DESCRIPTION "One plain window onto Git, Subversion, Mercurial, CVS, Bazaar and Fossil
+working copies. It runs each system's own command-line client.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://${HOST_product}/)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION vcs)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+# The libraries are read from the program; named here is what it runs to update itself and to open links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, curl, pkexec, xdg-utils")
+# It works with any of the clients, and needs a credential store only to save logins.
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS git subversion mercurial cvs brz fossil openssh-client
+       "gnome-keyring | keepassxc" fonts-dejavu-core fonts-symbola fonts-noto-color-emoji)
+
+include(CPack)
