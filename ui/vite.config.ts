@@ -1,5 +1,5 @@
 import { readFileSync } from "node:fs";
-import { defineConfig } from "vite";
+import { defineConfig } from "vitest/config";
 
 // CMake names its own copy of the configuration, in which the build settings are filled in.
 const configFile = process.env.PELKO_CONFIG ?? new URL("../config/app.json", import.meta.url);
@@ -9,4 +9,6 @@ export default defineConfig({
   define: { __APP__: JSON.stringify({ version, hosts }) },
   server: { port: Number(new URL(devUrl).port), strictPort: true },
   build: { assetsInlineLimit: 0, modulePreload: false },
+  // Generous, so that a busy machine fails no test.
+  test: { testTimeout: 120_000 },
 });

@@ -1,0 +1,40 @@
+import { expect, test } from "vitest";
+import { entry, fakeProgram, repo } from "../bridge/fakes.ts";
+
+test("a status is shown only for the project that it is of", async () => {
+  const program = fakeProgram();
+  const { openFolder, refresh, status } = await import("./folder.ts");
+  openFolder(repo("a"), "");
+  await program.answer("status /a", { branch: "of a" });
+  refresh();
+  openFolder(repo("b"), "");
+  expect(status.value).toBeNull();
+  await program.answer("status /a", { branch: "of a" });
+  expect(status.value).toBeNull();
+});
+
+test("an overtaken answer does not replace a newer one", async () => {
+  const program = fakeProgram();
+  const { openFolder, refresh, status, entries } = await import("./folder.ts");
+  openFolder(repo("a"), "");
+  refresh();
+  for (const [age, position] of [
+    ["new", 1],
+    ["old", 0],
+  ] as const) {
+    await program.answer("status /a", { branch: age }, position);
+    await program.answer("tree /a", [entry(age)], position);
+  }
+  expect([status.value?.branch, entries.value?.[0]?.name]).toEqual(["new", "new"]);
+});
+
+test("a refresh reads the open project's expanded folders, and no other project's", async () => {
+  const program = fakeProgram();
+  const { openFolder, refresh } = await import("./folder.ts");
+  openFolder(repo("a|b"), "");
+  openFolder(repo("a"), "docs");
+  openFolder(repo("a"), "src");
+  const before = program.waiting().length;
+  refresh();
+  expect(program.waiting().slice(before)).toEqual(["tree /a docs", "tree /a src", "status /a"]);
+});

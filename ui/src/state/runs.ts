@@ -1,0 +1,16 @@
+import { computed, signal } from "@preact/signals";
+import { lastLine } from "../rules/text.ts";
+import { refresh } from "./folder.ts";
+import { report } from "./toast.ts";
+
+/** The labels of the toolbar and menu commands that are running. */
+export const runs = signal<readonly string[]>([]);
+export const busy = computed(() => runs.value.length > 0);
+
+/** Keeps the page busy until the request ends, then says how it ended and shows the new state. */
+export async function runCommand(label: string, request: Promise<string>): Promise<void> {
+  runs.value = [...runs.value, label];
+  await report(request.then((output) => lastLine(output) || `${label} done.`));
+  runs.value = runs.value.toSpliced(runs.value.indexOf(label), 1);
+  refresh();
+}
