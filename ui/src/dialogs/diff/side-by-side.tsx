@@ -1,0 +1,57 @@
+import { useState } from "preact/hooks";
+import { baseText, workText } from "../../bridge/commands.ts";
+import type { Repo } from "../../bridge/records.ts";
+import { CheckBox } from "../../widgets/controls.tsx";
+import { useAnswer } from "../use-answer.ts";
+import { type DiffRow, diffRows, type Folded, foldContext } from "./diff-rows.ts";
+
+const contextRows = 3;
+const entryLimit = 6000;
+
+export function SideBySide({ repo, file }: { repo: Repo; file: string }) {
+  const { answer: rows, error } = useAnswer(async () =>
+    diffRows(...(await Promise.all([baseText(repo.path, file), workText(repo.path, file)]))),
+  );
+  return (
+    <div class="ql-sbs-wrap">
+      {error !== undefined && <div class="ql-error">{error}</div>}
+      {error === undefined && (rows ? <Rows rows={rows} /> : <div class="ql-muted qm-pad">Reading...</div>)}
+    </div>
+  );
+}
+
+function Rows({ rows }: { rows: DiffRow[] }) {
+  const [wholeFile, setWholeFile] = useState(false);
+  const changed = rows.filter(({ kind }) => kind !== "same").length;
+  const entries = wholeFile ? rows : foldContext(rows, contextRows);
+  return (
+    <>
+      <div class="ql-row ql-muted">
+        <span>{changed > 0 ? `${changed} changed lines` : "No differences with the last commit"}</span>
+        <CheckBox checked={wholeFile} onChange={setWholeFile}>
+          Whole file
+        </CheckBox>
+      </div>
+      {/* biome-ignore lint/a11y/useSemanticElements: the rows are CSS grids, which a <table> can't hold */}
+      <div class="ql-sbs" role="table" aria-label="Differences">
+        <div class="ql-sbs-h">
+          <span>Last commit</span>
+          <span>Your copy</span>
+        </div>
+        {entries.slice(0, entryLimit).map(entryLine)}
+      </div>
+    </>
+  );
+}
+
+function entryLine(entry: DiffRow | Folded) {
+  if ("skip" in entry) return <div class="ql-sbs-skip">{`... ${entry.skip} lines the same ...`}</div>;
+  return (
+    <div class={`ql-sbs-r k-${entry.kind}`}>
+      <span class="n">{entry.ln}</span>
+      <span class="l">{entry.left}</span>
+      <span class="n">{entry.rn}</span>
+      <span class="r">{entry.right}</span>
+    </div>
+  );
+}

@@ -1,0 +1,23 @@
+import { stateLabel } from "../rules/states.ts";
+import { Cell } from "./table.tsx";
+
+export function StateIcon({ state, dir = false }: { state: string; dir?: boolean }) {
+  return (
+    <span class={`qm-icon ${dir ? "dir" : "file"}`} aria-hidden="true">
+      <span class={`qm-ov s-${state || "normal"}`} />
+    </span>
+  );
+}
+
+export function NameCell({ name, state, dir }: { name: string; state: string; dir?: boolean }) {
+  return (
+    <Cell class="qm-name">
+      <StateIcon state={state} dir={dir} />
+      <span>{name}</span>
+    </Cell>
+  );
+}
+
+export function StateCell({ state, label = stateLabel(state) }: { state: string; label?: string }) {
+  return <Cell class={`qm-st s-${state}`}>{label}</Cell>;
+}
