@@ -1,3 +1,4 @@
+import { signal } from "@preact/signals";
 import { startupPath } from "../bridge/commands.ts";
 import { parentOf, relativePath } from "../rules/paths.ts";
 import { openFolder, place, selection } from "./folder.ts";
@@ -5,11 +6,16 @@ import { loadListing, type Place } from "./listings.ts";
 import { addProject, findProjects, loadProjects, projects } from "./projects.ts";
 import { sayFailure } from "./toast.ts";
 
+/** True until the stored projects are known. The start page would only flash up meanwhile. */
+export const starting = signal(true);
+
 // The answers come in any order. What the user opens wins over the start path, and that over the first project.
 let defaultPlace: Place | null = null;
 
 export function startUp(): void {
-  openFirstProject().catch(sayFailure);
+  openFirstProject()
+    .catch(sayFailure)
+    .finally(() => (starting.value = false));
   findProjects({ withToast: false });
   openStartPath().catch(sayFailure);
 }

@@ -53,7 +53,7 @@ function entryCells({ name, dir, state, rev, author, date }: TreeEntry) {
       <StateCell state={shownState} label={dir && shownState === "normal" ? "" : stateLabel(shownState)} />
       <Cell class="qm-mono">{rev}</Cell>
       <Cell>{author}</Cell>
-      <Cell class="qm-muted">{date}</Cell>
+      <Cell class="qm-muted qm-date">{date}</Cell>
     </>
   );
 }

@@ -2,6 +2,7 @@ import { OpenDialog } from "../dialogs/open-dialog.tsx";
 import { place } from "../state/folder.ts";
 import { listingKey } from "../state/listings.ts";
 import { menu } from "../state/overlays.ts";
+import { starting } from "../state/start-up.ts";
 import { toast } from "../state/toast.ts";
 import { AddressBar } from "./address-bar.tsx";
 import { ContextMenu } from "./context-menu.tsx";
@@ -43,7 +44,7 @@ function MainView() {
           <FileList key={listingKey(open)} repo={open.repo} />
         </>
       ) : (
-        <StartPage />
+        !starting.value && <StartPage />
       )}
     </div>
   );

@@ -75,7 +75,7 @@ function commitCells({ id, author, date, message }: Commit) {
     <>
       <Cell class="qm-mono">{shortId(id)}</Cell>
       <Cell>{author}</Cell>
-      <Cell class="qm-muted">{date}</Cell>
+      <Cell class="qm-muted qm-date">{date}</Cell>
       <Cell>{message.split("\n", 1)}</Cell>
     </>
   );
