@@ -11,6 +11,8 @@ export interface Launch {
   args?: string[];
   environment?: Environment;
   program?: string;
+  /** Lets the page talk to an HTTPS server of the test's own. */
+  anyCertificate?: boolean;
 }
 
 export function builtProgram(name: string): string {
@@ -42,7 +44,11 @@ export class App extends Page {
     const target = await listeningAddress(desktop, started);
     const driver = desktop.start(["WebKitWebDriver", `--port=${await freePort()}`, `--target=${target}`]);
     const sessions = `http://${await listeningAddress(desktop, driver)}/session`;
-    const alwaysMatch = { unhandledPromptBehavior: "ignore", timeouts: { script: 120_000 } };
+    const alwaysMatch = {
+      acceptInsecureCerts: launch.anyCertificate ?? false,
+      unhandledPromptBehavior: "ignore",
+      timeouts: { script: 120_000 },
+    };
     const { sessionId } = await webDriver<{ sessionId: string }>(sessions, { capabilities: { alwaysMatch } });
 
     const app = new App(`${sessions}/${sessionId}`, desktop, started, window);

@@ -1,0 +1,28 @@
+import { expect } from "vitest";
+import { test } from "../support/test.ts";
+import { dialogButton, expectTexts, fill, success, tool } from "./parts.ts";
+
+test("save a login in the credential store, and remove it", async ({ desktop, app }) => {
+  const storedSecrets = () => desktop.run(["secret-tool", "search", "--all", "service", "Pelko"]);
+
+  await app.click(tool("Settings"));
+  await app.click({ css: ".qm-radio label", text: "Own server" });
+  await fill(app, "Server", "svn.example.com");
+  await fill(app, "User name", "ann");
+  await fill(app, "Password / token", "open sesame");
+  await app.click(dialogButton("Save login"));
+
+  await app.find(success("Saved in your computer's key store."));
+  await expectTexts(app, ".qm-logins [role=gridcell]", ["svn.example.com", "ann", "Pelko", "Remove"]);
+  expect(
+    await app.evaluate(() =>
+      [...document.querySelectorAll<HTMLInputElement>(".qm-field input")].map(({ value }) => value),
+    ),
+  ).toEqual(["svn.example.com", "", ""]);
+  expect(await storedSecrets()).toContain("open sesame");
+
+  await app.click(".qm-logins button");
+  await (await app.dialog()).accept();
+  await app.find({ css: ".qm-logins", text: "No logins yet." });
+  expect(await storedSecrets()).toBe("");
+});

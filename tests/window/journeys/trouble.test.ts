@@ -1,0 +1,58 @@
+import { expect } from "vitest";
+import { test } from "../support/test.ts";
+import {
+  commitWith,
+  dialog,
+  dialogButton,
+  expectTexts,
+  failure,
+  fileRow,
+  success,
+  summary,
+  tool,
+} from "./parts.ts";
+import { Project } from "./project.ts";
+
+test("a failed commit is reported above the dialog, which keeps the message", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "plan.txt": "roses\n" });
+  project.write({ "plan.txt": "beans\n" });
+  project.beforeEachCommit("echo No beans in this garden, please. >&2; exit 1");
+  const app = await project.open();
+
+  await app.click(tool("Save my changes"));
+  await commitWith(app, "Beans");
+  await app.find(failure("No beans"));
+  const seen = await app.evaluate(() => {
+    const { x, y } = document.querySelector(".qm-toast")?.getBoundingClientRect() ?? new DOMRect();
+    return [document.elementFromPoint(x + 10, y + 10)?.className, document.querySelector("textarea")?.value];
+  });
+  expect(seen).toEqual(["qm-toast bad", "Beans"]);
+});
+
+test("a commit that ends after its dialog was closed leaves the next dialog open", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "plan.txt": "roses\n" });
+  project.write({ "plan.txt": "beans\n" });
+  project.beforeEachCommit("until [ -e .git/go-on ]; do sleep 0.05; done");
+  const app = await project.open();
+
+  await app.click(tool("Save my changes"));
+  await commitWith(app, "Beans");
+  await app.find(dialogButton("Committing..."));
+  await app.click(dialogButton("Cancel"));
+  await app.click(tool("Settings"));
+  await app.find(dialog("Settings"));
+  project.write({ ".git/go-on": "" });
+
+  await app.find(success("Committed 1 file."));
+  await app.find(summary("Everything is saved."));
+  await app.find(dialog("Settings"));
+});
+
+test("a file that cannot be read as text shows why, not that all its lines are gone", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "photo.dat": "text\n" });
+  project.write({ "photo.dat": "\0\0" });
+  const app = await project.open();
+
+  await app.doubleClick(fileRow("photo.dat"));
+  await expectTexts(app, ".ql-sbs-wrap", ["This file is too big or not text."]);
+});
