@@ -59,6 +59,10 @@ std::string_view before_first(std::string_view text, std::string_view separator)
   return text.substr(0, text.find(separator));
 }
 
+std::string_view before_any(std::string_view text, std::string_view separators) {
+  return text.substr(0, text.find_first_of(separators));
+}
+
 std::string_view after_last(std::string_view text, std::string_view separator) {
   const auto halves = split_last(text, separator);
   return halves ? halves->second : text;

@@ -28,8 +28,9 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 std::optional<Halves> split_first(std::string_view text, std::string_view separator);
 std::optional<Halves> split_last(std::string_view text, std::string_view separator);
 
-// These two answer the whole text when there is no separator.
+// These answer the whole text when there is no separator.
 std::string_view before_first(std::string_view text, std::string_view separator);
+std::string_view before_any(std::string_view text, std::string_view separators);  // Each one byte long.
 std::string_view after_last(std::string_view text, std::string_view separator);
 
 // What follows the prefix; none when the text does not begin with it.
