@@ -29,6 +29,13 @@ void to_json(OrderedJson& json, const LoginChoice& choice) {
   json = {{"id", choice.id}, {"label", choice.label}};
 }
 
+void to_json(OrderedJson& json, const LocalLogin& login) {
+  json = {{"system", kind_name(login.system)},
+          {"host", login.host},
+          {"user", login.user},
+          {"source", login.source}};
+}
+
 void to_json(OrderedJson& json, const Change& change) {
   json = {{"path", change.path}, {"state", state_word(change.state)}, {"staged", change.staged}};
 }

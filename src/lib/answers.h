@@ -5,6 +5,7 @@
 #include "lib/commands/state.h"
 #include "lib/store.h"
 #include "shell/json.h"
+#include "vcs/logins/local_logins.h"
 
 // The JSON form of the records that the commands answer. The library finds these functions by itself.
 namespace pelko {
@@ -13,6 +14,7 @@ void to_json(shell::OrderedJson& json, const Repo& repo);
 void to_json(shell::OrderedJson& json, const Account& account);
 void to_json(shell::OrderedJson& json, const Status& status);
 void to_json(shell::OrderedJson& json, const LoginChoice& choice);
+void to_json(shell::OrderedJson& json, const LocalLogin& login);
 void to_json(shell::OrderedJson& json, const Change& change);
 void to_json(shell::OrderedJson& json, const TreeEntry& entry);
 void to_json(shell::OrderedJson& json, const Commit& commit);

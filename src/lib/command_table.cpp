@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/command_row.h"
+#include "lib/commands/accounts.h"
 #include "lib/commands/branching.h"
 #include "lib/commands/changes.h"
 #include "lib/commands/compare.h"
@@ -24,6 +25,12 @@ constexpr std::array kCommands = {
     row<commands::add_repo>("add_repo", Worker, "path"),
     row<commands::remove_repo>("remove_repo", Worker, "path"),
     row<commands::discover>("discover", BlockingPool),
+
+    row<commands::accounts>("accounts", Worker),
+    row<commands::save_account>("save_account", Worker, "host", "user", "secret", "label"),
+    row<commands::remove_account>("remove_account", Worker, "host", "user"),
+    row<commands::local_logins>("local_logins", Worker),
+    row<commands::set_repo_account>("set_repo_account", Worker, "path", "account"),
 
     row<commands::tools>("tools", Worker),
     row<commands::status>("status", Worker, "path"),

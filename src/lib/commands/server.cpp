@@ -4,29 +4,31 @@
 
 #include "base/paths.h"
 #include "lib/commands/checks.h"
+#include "lib/logins.h"
 #include "lib/repo_list.h"
 #include "platform/files.h"
 #include "vcs/clients.h"
 #include "vcs/listing.h"
+#include "vcs/logins/address.h"
 
 namespace pelko::commands {
 
 std::string update(const std::string& path) {
   const auto client = client_at(path);
-  return client->pull_changes(Login());
+  return client->pull_changes(account_for_repo(*client));
 }
 
 std::string update_paths(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
   require_inside(files);
-  return client->update_paths(files, Login());
+  return client->update_paths(files, account_for_repo(*client));
 }
 
 std::string update_to(const std::string& path, const std::string& rev) {
   const auto client = client_at(path);
   const std::string revision(trim(rev));
   if (revision.starts_with('-')) throw CommandError("Not a revision.");
-  const auto login = Login();
+  const auto login = account_for_repo(*client);
   if (revision.empty()) {
     client->return_to_latest(login);
     return "Back to the latest.";
@@ -37,12 +39,12 @@ std::string update_to(const std::string& path, const std::string& rev) {
 
 std::string push(const std::string& path) {
   const auto client = client_at(path);
-  return client->push(Login());
+  return client->push(account_for_repo(*client));
 }
 
 std::vector<TreeEntry> browse(const std::string& path, const std::string& sub, const std::string& rev) {
   const auto client = client_at(path);
-  return list_tree(*client, sub, rev, Login());
+  return list_tree(*client, sub, rev, account_for_repo(*client));
 }
 
 Repo clone(const std::string& kind, const std::string& url, const std::string& dest) {
@@ -56,7 +58,8 @@ Repo clone(const std::string& kind, const std::string& url, const std::string& d
   const auto parent = parent_path(client->root());
   if (!parent) throw CommandError("Choose a folder");
   platform::create_folders(std::string(*parent));
-  client->clone(url, Login());
+  const auto host = url_host(url);
+  client->clone(url, host ? password_for_host(*host) : std::nullopt);
   return register_repo(client->root());
 }
 

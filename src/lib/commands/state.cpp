@@ -4,6 +4,7 @@
 #include "vcs/clients.h"
 #include "vcs/containment.h"
 #include "vcs/listing.h"
+#include "vcs/logins/address.h"
 
 namespace pelko::commands {
 
@@ -18,9 +19,12 @@ Status status(const std::string& path) {
   const auto client = client_for(status.copy);
   status.changes = client->working_status();
   status.branch = attempt([&] { return client->current_branch(); }).value_or("");
-  status.remote = client->remote_url();
 
   const auto store = load_store();
+  if (const auto address = client->remote_url()) {
+    status.remote = without_passwords(*address);
+    if (const auto host = url_host(*address)) status.logins = login_choices(store, *host);
+  }
   if (const Repo* repo = find_repo(store, status.copy.root)) status.login = repo->account;
   return status;
 }

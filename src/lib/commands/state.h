@@ -5,16 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "lib/logins.h"
 #include "vcs/records.h"
 #include "vcs/working_copy.h"
 
 namespace pelko {
-
-// A login that could serve a working copy's server.
-struct LoginChoice {
-  std::string id;
-  std::string label;
-};
 
 struct Status {
   WorkingCopy copy;
