@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "vcs/logins/address.h"
+
 namespace pelko {
 namespace {
 
 std::map<std::string, std::string> common_environment() {
   return {
       {"GIT_TERMINAL_PROMPT", "0"},
+      // Empty, it also keeps Git from the password window that SSH_ASKPASS or its settings name.
+      {"GIT_ASKPASS", ""},
       {"HGPLAIN", "1"},
       // Without a terminal, ssh would ask through a window instead.
       {"SSH_ASKPASS_REQUIRE", "never"},
@@ -63,8 +67,9 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
   if (finished.exit_code == 0 || (options.accept_failed_output && !is_blank(finished.output))) {
     return std::move(finished.output);
   }
+  // Some clients repeat the server's address as it was written.
   throw CommandError(
-      to_text(std::string(trim(is_blank(finished.errors) ? finished.output : finished.errors))));
+      to_text(without_passwords(trim(is_blank(finished.errors) ? finished.output : finished.errors))));
 }
 
 }  // namespace pelko
