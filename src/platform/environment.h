@@ -7,6 +7,9 @@
 
 namespace pelko::platform {
 
+// Between the paths in a variable that lists several.
+extern const std::string_view kPathListSeparator;
+
 std::optional<std::string> environment_variable(const std::string& name);
 
 // HOME, else USERPROFILE.

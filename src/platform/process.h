@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system_error.h"
@@ -20,6 +21,9 @@ struct Launch {
   std::string input;
   std::optional<std::chrono::milliseconds> time_limit;  // After it, the program and its children are killed.
 };
+
+// The path under which a program can open its `input` as a file.
+extern const std::string_view kInputAsFile;
 
 struct Finished {
   std::optional<int> exit_code;  // None when the program was killed.

@@ -24,6 +24,8 @@ std::string user_folder(const std::string& variable, std::string_view in_home) {
 
 }  // namespace
 
+const std::string_view kPathListSeparator = ":";
+
 std::string user_data_folder() { return user_folder("XDG_DATA_HOME", ".local/share"); }
 
 std::string user_config_folder() { return user_folder("XDG_CONFIG_HOME", ".config"); }
@@ -50,7 +52,7 @@ std::string temporary_folder() { return folder_variable("TMPDIR").value_or("/tmp
 std::vector<std::string> search_path() {
   const auto list = environment_variable("PATH").value_or("");
   std::vector<std::string> folders;
-  for (const auto folder : split(list, ":")) {
+  for (const auto folder : split(list, kPathListSeparator)) {
     if (!folder.empty()) folders.emplace_back(folder);
   }
   return folders;

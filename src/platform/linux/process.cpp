@@ -50,6 +50,8 @@ int milliseconds_left(const Launch& launch, Clock::time_point start) {
 
 }  // namespace
 
+const std::string_view kInputAsFile = "/dev/stdin";
+
 std::optional<std::string> find_program(const std::string& name) {
   const GlibText found(g_find_program_in_path(c_text(name)));
   if (!found) return std::nullopt;

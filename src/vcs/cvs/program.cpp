@@ -1,5 +1,7 @@
 #include "vcs/cvs/program.h"
 
+#include "vcs/cvs/login.h"
+
 namespace pelko::cvs {
 namespace {
 
@@ -11,6 +13,7 @@ void prepare(ClientRun& run) {
 
 }  // namespace
 
-const ClientProgram kProgram = {.kind = VcsKind::Cvs, .prepare = &prepare};
+const ClientProgram kProgram = {
+    .kind = VcsKind::Cvs, .prepare = &prepare, .hand_over_login = &hand_over_login};
 
 }  // namespace pelko::cvs

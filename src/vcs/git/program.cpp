@@ -1,5 +1,7 @@
 #include "vcs/git/program.h"
 
+#include "vcs/git/login.h"
+
 namespace pelko::git {
 namespace {
 
@@ -16,6 +18,6 @@ void prepare(ClientRun& run) {
 
 }  // namespace
 
-const ClientProgram kProgram = {.kind = VcsKind::Git, .prepare = prepare};
+const ClientProgram kProgram = {.kind = VcsKind::Git, .prepare = prepare, .hand_over_login = hand_over_login};
 
 }  // namespace pelko::git

@@ -1,5 +1,7 @@
 #include "vcs/hg/program.h"
 
+#include "vcs/hg/login.h"
+
 namespace pelko::hg {
 namespace {
 
@@ -11,6 +13,7 @@ void prepare(ClientRun& run) {
 
 }  // namespace
 
-const ClientProgram kProgram = {.kind = VcsKind::Mercurial, .prepare = prepare};
+const ClientProgram kProgram = {
+    .kind = VcsKind::Mercurial, .prepare = prepare, .hand_over_login = hand_over_login};
 
 }  // namespace pelko::hg

@@ -5,6 +5,7 @@
 #include "base/paths.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "vcs/svn/login.h"
 
 namespace pelko::svn {
 namespace {
@@ -23,6 +24,6 @@ void prepare(ClientRun& run) {
 
 }  // namespace
 
-const ClientProgram kProgram = {.kind = VcsKind::Svn, .prepare = prepare};
+const ClientProgram kProgram = {.kind = VcsKind::Svn, .prepare = prepare, .hand_over_login = hand_over_login};
 
 }  // namespace pelko::svn
