@@ -64,6 +64,11 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
   if (!finished.exit_code) {
     throw CommandError(fmt::format("{} was stopped before it had finished.", display_name(program.kind)));
   }
+  if (finished.exit_code == 0 && options.find_failure != nullptr) {
+    if (auto failure = options.find_failure(finished.output, finished.errors)) {
+      throw CommandError(to_text(*std::move(failure)));
+    }
+  }
   if (finished.exit_code == 0 || (options.accept_failed_output && !is_blank(finished.output))) {
     return std::move(finished.output);
   }

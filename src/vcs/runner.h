@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/folder_lock.h"
 #include "platform/process.h"
@@ -37,6 +38,8 @@ struct RunOptions {
   Login login;
   // For a client that ends with an error code though all went well: its output counts, if there is any.
   bool accept_failed_output = false;
+  // For a client that ends with code 0 though it failed: finds the error text in what it printed.
+  std::optional<std::string> (*find_failure)(std::string_view output, std::string_view errors) = nullptr;
   // After it the client is stopped, and the run has failed.
   std::optional<std::chrono::milliseconds> time_limit;
 };
