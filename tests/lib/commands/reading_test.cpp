@@ -130,8 +130,8 @@ TEST_P(EveryKind, ASavedPatchAppliesToAFreshCopy) {
 
   const auto patch = platform::read_file(at("work.patch"));
   const auto other = fresh_copy();
-  run(other, {"patch", contains(patch, "+++ b/") ? "-p1" : "-p0", "--batch", "--no-backup-if-mismatch"},
-      patch);
+  const bool has_prefixes = contains(patch, "+++ b/") || contains(patch, "+++ new/");
+  run(other, {"patch", has_prefixes ? "-p1" : "-p0", "--batch", "--no-backup-if-mismatch"}, patch);
   EXPECT_EQ(files_in(other), files_in(root));
 }
 
