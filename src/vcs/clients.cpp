@@ -1,6 +1,7 @@
 #include "vcs/clients.h"
 
 #include "vcs/cvs/client.h"
+#include "vcs/fossil/client.h"
 #include "vcs/git/client.h"
 #include "vcs/hg/client.h"
 #include "vcs/svn/client.h"
@@ -17,6 +18,8 @@ std::unique_ptr<Client> client_for(const WorkingCopy& copy) {
       return std::make_unique<hg::MercurialClient>(copy.root);
     case VcsKind::Cvs:
       return std::make_unique<cvs::CvsClient>(copy.root);
+    case VcsKind::Fossil:
+      return std::make_unique<fossil::FossilClient>(copy.root);
     default:
       break;
   }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "vcs/runner.h"
+
+namespace pelko::fossil {
+
+extern const ClientProgram kProgram;
+
+}  // namespace pelko::fossil

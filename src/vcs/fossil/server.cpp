@@ -1,0 +1,36 @@
+#include "base/paths.h"
+#include "platform/files.h"
+#include "vcs/fossil/client.h"
+#include "vcs/fossil/parsers.h"
+#include "vcs/working_copy.h"
+
+namespace pelko::fossil {
+
+std::string FossilClient::remote_address() const { return ask({"remote"}); }
+
+std::string FossilClient::pull_changes(const Login& login) const {
+  // "update" only pulls where "autosync" is on, and would keep every read waiting meanwhile.
+  if (remote_url()) run({"pull"}, {.login = login, .find_failure = find_transfer_failure});
+  return run({"update", "--nosync"});
+}
+
+std::string FossilClient::push(const Login& login) const {
+  return run({"push"}, {.login = login, .find_failure = find_transfer_failure});
+}
+
+void FossilClient::clone(const std::string& address, const Login& login) const {
+  const auto repository = root() + ".fossil";
+  run_client(kProgram, std::string(parent_path(root()).value_or("")), {"clone", address, repository},
+             {.login = login});
+  const bool was_working_copy = marked_kind(root()).has_value();
+  try {
+    platform::create_folders(root());
+    run({"open", "--nosync", repository});
+  } catch (const CommandError&) {
+    // Unless a checkout has come to depend on it, the repository would only stand in the way of the next try.
+    if (was_working_copy || !marked_kind(root())) platform::remove_file(repository);
+    throw;
+  }
+}
+
+}  // namespace pelko::fossil

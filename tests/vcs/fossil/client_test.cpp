@@ -1,0 +1,212 @@
+// What is particular to Fossil, on the real client.
+
+#include "platform/files.h"
+#include "support/real/fossil.h"
+#include "support/working_copy.h"
+#include "vcs/clients.h"
+
+namespace pelko::test {
+namespace {
+
+using namespace testing;
+
+INSTANTIATE_TEST_SUITE_P(Fossil, EveryKind, Values(&real_fossil));
+
+class Fossil : public WorkingCopyTest {
+ protected:
+  Fossil() : WorkingCopyTest(real_fossil) {}
+
+  std::string fossil(Texts arguments) const {
+    arguments.insert(arguments.begin(), "fossil");
+    return run(root, arguments);
+  }
+
+  void switch_to(const std::string& name, bool create = false) {
+    on_copy("switch_branch", {{"name", name}, {"create", create}});
+  }
+};
+
+TEST_F(Fossil, ShowsAsInstalled) {
+  EXPECT_THAT(client_for({VcsKind::Fossil})->version(), Optional(HasSubstr("fossil version")));
+}
+
+TEST_F(Fossil, ATransferThatFailsIsAnError) {
+  fossil({"settings", "autosync", "off"});
+  write("notes.txt", "to be sent\n");
+  commit_changes("Unsent");
+  fossil({"user", "capabilities", "nobody", "go", "-R", at("server/project.fossil")});
+  EXPECT_THAT(error_on_copy("push"), HasSubstr("not authorized to write"));
+
+  for (const auto& remote : {address + "-absent", std::string("http://127.0.0.1:1/")}) {
+    fossil({"remote", remote});
+    EXPECT_THAT(error_on_copy("push"), Not(IsEmpty())) << remote;
+    EXPECT_THAT(error_on_copy("update"), Not(IsEmpty())) << remote;
+  }
+}
+
+TEST_F(Fossil, UpdateAsksTheServerWithoutAutosyncAndWorksWithoutAServer) {
+  fossil({"settings", "autosync", "off"});
+  const auto colleague = fresh_copy();
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  on_copy("update");
+  EXPECT_EQ(read("notes.txt"), "theirs\n");
+
+  fossil({"remote", "off"});
+  EXPECT_THAT(on_copy("update").get<std::string>(), HasSubstr("Already up-to-date"));
+  EXPECT_EQ(on_copy("status")["remote"], nullptr);
+}
+
+TEST_F(Fossil, ReadsDoNotWaitForASilentServer) {
+  const auto ssh =
+      stand_in("ssh", "touch \"$HOME/called\"; until [ -e \"$HOME/done\" ]; do sleep 0.05; done");
+  fossil({"settings", "ssh-command", ssh});
+  fossil({"remote", "ssh://localhost/project"});
+  auto update = start("update", Json({{"path", root}}).dump());
+  wait_until([&] { return platform::exists(home("called")); });
+
+  auto status = start("status", Json({{"path", root}}).dump());
+  EXPECT_EQ(status.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+  write_file(home("done"), "");
+  EXPECT_TRUE(status.get().ok);
+  EXPECT_FALSE(update.get().ok);
+}
+
+TEST_F(Fossil, NoQuestionStopsACommit) {
+  const Texts added = {"debug.log", "image.bin", "x -> y", " lines.txt"};
+  on_copy("ignore", {{"pattern", "*.log"}});
+  for (const auto& name : added) write(name, "one\r\ntwo\r\n");
+  write("image.bin", std::string("\0\xFF", 2));
+  on_copy("add_files", {{"files", added}});
+  commit_changes("--private");
+
+  EXPECT_EQ(on_copy("log")[0]["message"], "--private");
+  EXPECT_THAT(files_in(fresh_copy()),
+              IsSupersetOf({Key(added[0]), Key(added[1]), Key(added[2]), Key(added[3])}));
+}
+
+TEST_F(Fossil, AFileThatWasAddedAndDeletedDoesNotFailACommit) {
+  write("gone.txt", "short-lived\n");
+  real->add(root, "gone.txt");
+  platform::remove_file(in_copy("gone.txt"));
+  write("notes.txt", "edited\n");
+  commit_changes("Edited");
+  EXPECT_THAT(real->uncommitted(root), IsEmpty());
+}
+
+TEST_F(Fossil, ANameWithABackslashIsRefused) {
+  write("new/back\\slash", "stray\n");
+  EXPECT_THAT(error_on_copy("add_files", {{"files", {"new"}}}), HasSubstr("back\\slash"));
+  write("src/main.c", "precious\n");
+  error_on_copy("revert", {{"files", {"src\\main.c"}}});
+  EXPECT_EQ(read("src/main.c"), "precious\n");
+}
+
+TEST_F(Fossil, NeitherARemovalNorAMergeDeletesEdits) {
+  switch_to("feature", true);
+  on_copy("remove_files", {{"files", {"src"}}});
+  commit_changes("No sources");
+  switch_to("trunk");
+  write("src/main.c", "precious\n");
+  write("added.txt", "precious\n");
+  real->add(root, "added.txt");
+  const auto before = files_in(root);
+
+  EXPECT_THAT(error_on_copy("remove_files", {{"files", {"A.txt", "src"}}}),
+              StartsWith("src/main.c has changes"));
+  EXPECT_THAT(error_on_copy("remove_files", {{"files", {"added.txt"}}}), StartsWith("added.txt has changes"));
+  EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}), StartsWith("src/main.c has changes"));
+  EXPECT_EQ(files_in(root), before);
+}
+
+TEST_F(Fossil, RevertingAllOfAMergeCallsItOff) {
+  switch_to("feature", true);
+  write("notes.txt", "from the branch\n");
+  write("A.txt", "from the branch\n");
+  commit_changes("On the branch");
+  switch_to("trunk");
+  on_copy("merge", {{"from", "feature"}});
+
+  on_copy("revert", {{"files", {"A.txt"}}});
+  EXPECT_THAT(real->uncommitted(root), ElementsAre(".", "notes.txt"));
+  on_copy("revert", {{"files", {"notes.txt"}}});
+  EXPECT_THAT(real->uncommitted(root), IsEmpty());
+}
+
+TEST_F(Fossil, TheWayBackLeadsToTheBranchThatWasLeft) {
+  const auto first = on_copy("log")[0]["id"];
+  // A name that Fossil reads as a word of its own, and one that needs quoting.
+  for (const std::string branch : {"latest", "ann's idea"}) {
+    switch_to(branch, true);
+    write("notes.txt", branch);
+    commit_changes("On " + branch);
+    switch_to("trunk");
+  }
+  write_file(home(".sqliterc"), ".headers on\n.mode box\n");
+  for (const std::string branch : {"latest", "ann's idea"}) {
+    switch_to(branch);
+    on_copy("update_to", {{"rev", "ann's idea"}});
+    on_copy("update_to", {{"rev", first}});
+    on_copy("update_to", {{"rev", ""}});
+    EXPECT_EQ(real->current_branch(root), branch);
+    EXPECT_EQ(read("notes.txt"), branch);
+  }
+
+  on_copy("update_to", {{"rev", first}});
+  switch_to("trunk");
+  on_copy("update_to", {{"rev", ""}});
+  EXPECT_EQ(real->current_branch(root), "trunk");
+  EXPECT_THAT(error_on_copy("tag", {{"name", "latest"}}), HasSubstr("name of a branch"));
+}
+
+TEST_F(Fossil, HistoryShowsARenameAndTheFirstCheckIn) {
+  fossil({"mv", "--hard", "A.txt", "B.txt"});
+  EXPECT_EQ(changes(), (States{{"B.txt", "renamed"}}));
+  commit_changes("Renamed");
+
+  const auto history = on_copy("log");
+  EXPECT_EQ(states_of(on_copy("show_revision", {{"id", history.front()["id"]}})["files"]),
+            (States{{"A.txt", "deleted"}, {"B.txt", "added"}}));
+  EXPECT_THAT(on_copy("show_revision", {{"id", history.back()["id"]}})["files"], IsEmpty());
+  EXPECT_THAT(error_on_copy("show_revision", {{"id", "absent"}}), HasSubstr("absent"));
+}
+
+TEST_F(Fossil, TheUsersToolsOpenNoWindow) {
+  set_variable("DISPLAY", ":7");
+  const auto tool = stand_in("tool", "[ -n \"$DISPLAY\" ] && touch \"$HOME/opened\"");
+  fossil({"settings", "diff-command", tool});
+  fossil({"settings", "gmerge-command", tool});
+  const auto colleague = fresh_copy();
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  write("notes.txt", "mine\n");
+
+  EXPECT_THAT(on_copy("diff", {{"file", "notes.txt"}}).get<std::string>(), HasSubstr("-two"));
+  on_copy("update");
+  EXPECT_EQ(changes(), (States{{"notes.txt", "conflict"}}));
+  EXPECT_THAT(error_on_copy("resolve", {{"files", {"notes.txt"}}}), HasSubstr("still has conflict marks"));
+  EXPECT_FALSE(platform::exists(home("opened")));
+}
+
+TEST_F(Fossil, IgnoreTakesANameWithBlanksAndOneInAFolder) {
+  for (const char* name : {"my notes, old", "my", "src/build/out.bin"}) write(name, "stray\n");
+  on_copy("ignore", {{"pattern", "my notes, old"}});
+  call("ignore", {{"path", in_copy("src")}, {"pattern", "build/"}});
+  EXPECT_EQ(changes(), (States{{"my", "untracked"}}));
+}
+
+TEST_F(Fossil, ARefusedCheckoutCanBeTriedAgain) {
+  const Json request = {{"kind", "fossil"}, {"url", address}, {"dest", at("taken")}};
+  write_file(at("taken/notes.txt"), "precious\n");
+  EXPECT_THAT(error_of("clone", request), HasSubstr("not empty"));
+  EXPECT_EQ(files_in(at("taken")), (Files{{"notes.txt", "precious\n"}}));
+
+  platform::remove_file(at("taken/notes.txt"));
+  call("clone", request);
+  // The repository that is in use now must survive a further try.
+  error_of("clone", request);
+  EXPECT_THAT(call("status", {{"path", at("taken")}})["changes"], IsEmpty());
+}
+
+}  // namespace
+}  // namespace pelko::test
