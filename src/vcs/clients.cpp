@@ -1,5 +1,6 @@
 #include "vcs/clients.h"
 
+#include "vcs/bzr/client.h"
 #include "vcs/cvs/client.h"
 #include "vcs/fossil/client.h"
 #include "vcs/git/client.h"
@@ -18,6 +19,8 @@ std::unique_ptr<Client> client_for(const WorkingCopy& copy) {
       return std::make_unique<hg::MercurialClient>(copy.root);
     case VcsKind::Cvs:
       return std::make_unique<cvs::CvsClient>(copy.root);
+    case VcsKind::Bazaar:
+      return std::make_unique<bzr::BazaarClient>(copy.root);
     case VcsKind::Fossil:
       return std::make_unique<fossil::FossilClient>(copy.root);
     default:

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/paths.h"
+#include "platform/files.h"
+#include "vcs/bzr/client.h"
+#include "vcs/bzr/parsers.h"
+
+namespace pelko::bzr {
+namespace {
+
+// The address of a branch inside the copy. A bare name would be tried as a folder first.
+std::string colocated(const std::string& name) { return "co:" + name; }
+
+}  // namespace
+
+std::string BazaarClient::current_branch() const { return ask({"nick"}); }
+
+BranchList BazaarClient::list_branches() const {
+  BranchList branches = {.current = current_branch(), .all = branch_names(layout())};
+  if (std::ranges::count(branches.all, branches.current) == 0) {
+    branches.all.insert(branches.all.begin(), branches.current);
+  }
+  return branches;
+}
+
+Texts BazaarClient::tags() const { return parse_tags(run({"tags"})); }
+
+std::string BazaarClient::switch_branch(const std::string& name) const {
+  require_no_pending_merge();
+  const auto kept = layout();
+  const auto location = location_of(name, kept);
+  if (kept == Layout::Standalone && location != name) name_main_line();
+  return run({"switch", location});
+}
+
+std::string BazaarClient::create_branch(const std::string& name) const {
+  // The name becomes a folder's. After a slash, Bazaar could not open the copy again.
+  if (name == "." || name == "..") throw CommandError("Give the branch a name.");
+  if (name.find_first_of("/\\") != std::string::npos) {
+    throw CommandError("Give the branch a name without slashes.");
+  }
+  require_no_pending_merge();
+  const auto revision = tree_revision();
+  const auto kept = layout();
+  if (kept == Layout::Bound || kept == Layout::Linked) return run({"switch", "-b", "-r", revision, name});
+
+  if (kept == Layout::Standalone) name_main_line();
+  auto output = run({"switch", "-b", "-r", revision, colocated(name)});
+  // Its parent is the branch beside it: a push or a pull would succeed without reaching any server.
+  try_run({"config", "--remove", "--scope=branch", "parent_location"});
+  return output;
+}
+
+void BazaarClient::tag(const std::string& name) const { run({"tag", "-r", tree_revision(), name}); }
+
+std::string BazaarClient::merge(const std::string& from) const {
+  auto output = run({"merge", location_of(from, layout())});
+  // Bazaar says so among its errors, and a blank answer would stand for a merge that was made.
+  return is_blank(output) && !merge_pending() ? "Nothing to merge." : output;
+}
+
+// "switch" would refuse too, but only after a branch has been made.
+void BazaarClient::require_no_pending_merge() const {
+  if (merge_pending()) throw CommandError("A merge is pending. Commit or revert it first.");
+}
+
+BazaarClient::Layout BazaarClient::layout() const {
+  if (!platform::exists(join_path(root(), ".bzr/branch/location"))) {
+    return setting("bound") == "True" ? Layout::Bound : Layout::Standalone;
+  }
+  return platform::exists(join_path(root(), ".bzr/branches")) ? Layout::Colocated : Layout::Linked;
+}
+
+Texts BazaarClient::branch_names(Layout layout) const {
+  const auto arguments = layout == Layout::Bound ? Texts{"branches", "-R", ":bound/.."} : Texts{"branches"};
+  return parse_branches(try_run(arguments).value_or(""));
+}
+
+std::string BazaarClient::location_of(const std::string& name, Layout layout) const {
+  if (std::ranges::count(branch_names(layout), name) == 0) return name;
+  if (layout == Layout::Bound) return ":bound/../" + name;
+  return layout == Layout::Linked ? ":this/../" + name : colocated(name);
+}
+
+void BazaarClient::name_main_line() const {
+  const auto named = colocated(replace_all(current_branch(), "/", "-"));
+  run({"branch", "--no-tree", ".", named});
+
+  // The copy has the history and the tags, but none of the settings, such as the server's address.
+  run({"config", "-d", named, "--remove", "--scope=branch", "parent_location"});
+  for (auto [name, value] : parse_branch_settings(run({"config", "--scope=branch"}))) {
+    // A named branch would read a relative parent from another folder.
+    if (name == "parent_location" && value.starts_with("../")) value = "file://" + join_path(root(), value);
+    run({"config", "-d", named, "--scope=branch", fmt::format("{}={}", name, value)});
+  }
+  run({"switch", "-r", tree_revision(), named});
+}
+
+}  // namespace pelko::bzr

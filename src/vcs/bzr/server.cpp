@@ -1,0 +1,39 @@
+#include "base/paths.h"
+#include "platform/files.h"
+#include "vcs/bzr/client.h"
+
+namespace pelko::bzr {
+
+std::string BazaarClient::remote_address() const {
+  const auto parent = setting("parent_location").value_or("");
+  // A branch made with "switch -b" names a branch of this very copy.
+  return before_first(parent, ",branch=") == "../" && layout() == Layout::Colocated ? "" : parent;
+}
+
+std::string BazaarClient::pull_changes(const Login& login) const { return run({"pull"}, {.login = login}); }
+
+std::string BazaarClient::update_to(const std::string& rev, const Login& /*login*/) const {
+  return run({"update", "-r", rev});
+}
+
+void BazaarClient::return_to_latest(const Login& /*login*/) const { run({"update"}); }
+
+std::string BazaarClient::push(const Login& login) const {
+  // The check for uncommitted changes would lock the tree, and reads would have to wait for the server.
+  Texts arguments = {"push", "--no-strict"};
+  // A fresh copy knows where it came from, but not where to push.
+  if (!setting("push_location") && remote_url())
+    arguments.insert(arguments.end(), {"--no-remember", ":parent"});
+  return run(arguments, {.login = login});
+}
+
+void BazaarClient::clone(const std::string& address, const Login& login) const {
+  Texts arguments = {"branch", address, root()};
+  // Bazaar refuses even an empty folder, and with this option would take one that holds files too.
+  if (attempt([&] { return platform::read_folder(root()).empty(); }).value_or(false)) {
+    arguments.emplace_back("--use-existing-dir");
+  }
+  run_client(kProgram, std::string(parent_path(root()).value_or("")), arguments, {.login = login});
+}
+
+}  // namespace pelko::bzr
