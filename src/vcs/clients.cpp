@@ -23,10 +23,8 @@ std::unique_ptr<Client> client_for(const WorkingCopy& copy) {
       return std::make_unique<bzr::BazaarClient>(copy.root);
     case VcsKind::Fossil:
       return std::make_unique<fossil::FossilClient>(copy.root);
-    default:
-      break;
   }
-  throw CommandError("unknown kind");
+  throw std::logic_error("A kind without a client.");
 }
 
 }  // namespace pelko

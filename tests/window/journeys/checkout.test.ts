@@ -1,7 +1,7 @@
 import { existsSync, mkdirSync } from "node:fs";
 import { expect } from "vitest";
 import { test } from "../support/test.ts";
-import { dialogButton, expectTexts, fill, success } from "./parts.ts";
+import { dialogButton, expectTexts, fill, success } from "./landmarks.ts";
 import { Project } from "./project.ts";
 
 test("check out through the folder picker, then remove the project from the list", async ({

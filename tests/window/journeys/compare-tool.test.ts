@@ -2,7 +2,7 @@ import { readFileSync } from "node:fs";
 import { expect } from "vitest";
 import { Key } from "../support/page.ts";
 import { test } from "../support/test.ts";
-import { dialog, dialogButton, fileRow } from "./parts.ts";
+import { dialog, dialogButton, fileRow } from "./landmarks.ts";
 import { Project } from "./project.ts";
 
 test("a difference opens in the compare tool on request, or always", async ({ desktop }) => {

@@ -1,6 +1,6 @@
 import { expect } from "vitest";
 import { test } from "../support/test.ts";
-import { dialogButton, expectTexts, fill, success, tool } from "./parts.ts";
+import { dialogButton, expectTexts, fill, success, tool } from "./landmarks.ts";
 
 test("save a login in the credential store, and remove it", async ({ desktop, app }) => {
   const storedSecrets = () => desktop.run(["secret-tool", "search", "--all", "service", "Pelko"]);

@@ -1,7 +1,7 @@
 import { expect } from "vitest";
 import type { App } from "../support/app.ts";
 import { test } from "../support/test.ts";
-import { tool } from "./parts.ts";
+import { tool } from "./landmarks.ts";
 import { Project } from "./project.ts";
 
 const names = Array.from({ length: 3000 }, (_, index) => `seed-${String(index).padStart(4, "0")}`);

@@ -10,7 +10,7 @@ import {
   success,
   summary,
   tool,
-} from "./parts.ts";
+} from "./landmarks.ts";
 import { Project } from "./project.ts";
 
 test("a failed commit is reported above the dialog, which keeps the message", async ({ desktop }) => {

@@ -14,7 +14,7 @@ import {
   success,
   summary,
   tool,
-} from "./parts.ts";
+} from "./landmarks.ts";
 import { Project } from "./project.ts";
 
 // Markup in a name, a message or a file must show as it is.

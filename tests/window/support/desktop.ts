@@ -5,6 +5,9 @@ import { waitFor } from "./wait.ts";
 
 /** A sandbox with a screen, a window manager, a session bus and an unlocked credential store. */
 export class Desktop extends Sandbox {
+  /** A file that holds the screen's pixels as they are now. */
+  readonly frameBuffer = this.at("Xvfb_screen0");
+
   static async open(): Promise<Desktop> {
     const desktop = new Desktop();
     // Settings go to a file in the home, and nothing looks for the accessibility bus.
@@ -39,7 +42,8 @@ export class Desktop extends Sandbox {
   }
 
   private async startScreen(): Promise<void> {
-    const server = this.start("Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset".split(" "));
+    const options = "-displayfd 1 -screen 0 1600x1000x24 -nolisten tcp -noreset".split(" ");
+    const server = this.start(["Xvfb", ...options, "-fbdir", this.root]);
     this.environment.DISPLAY = `:${await waitFor("the X server", () => server.output().match(/^(\d+)\n/m)?.[1])}`;
     const manager = this.start(["openbox", "--sm-disable", "--startup", "echo managing"]);
     await waitFor("the window manager", () => manager.output().includes("managing"));

@@ -1,4 +1,4 @@
-/** The parts of the page that the journeys look at and use. */
+/** What the journeys look at and use on the page. */
 
 import { expect } from "vitest";
 import type { App } from "../support/app.ts";

@@ -1,0 +1,98 @@
+import { Project } from "../../tests/window/journeys/project.ts";
+import type { App } from "../../tests/window/support/app.ts";
+import { Desktop } from "../../tests/window/support/desktop.ts";
+import { test } from "../../tests/window/support/test.ts";
+import { printRatio } from "./table.ts";
+
+interface Step {
+  /** A selector and a text that the element to be clicked holds. */
+  click: [string, string];
+  /** A selector that matches once the page has answered the click. */
+  until: string;
+}
+
+/** Runs in the page. Times the step up to the next painted frame, from the click and from the last answer. */
+async function timeStep({ click: [css, text], until }: Step) {
+  // The bridge's first act on an answer is to parse it.
+  const { parse } = JSON;
+  let answered = 0;
+  JSON.parse = (json) => {
+    answered = performance.now();
+    return parse(json);
+  };
+
+  const target = [...document.querySelectorAll<HTMLElement>(css)].find((each) =>
+    each.textContent.includes(text),
+  );
+  const clicked = performance.now();
+  target?.click();
+  do await new Promise(requestAnimationFrame);
+  while (!document.querySelector(until));
+  await new Promise((painted) => setTimeout(painted));
+  JSON.parse = parse;
+  return { fromClick: performance.now() - clicked, fromAnswer: performance.now() - answered };
+}
+
+const lastRow = ":not(.th):nth-child(9)";
+const views: Record<string, { show: Step; click: Step }> = {
+  "the folder view": {
+    show: { click: [".qm-address button", "Refresh"], until: `.qm-list .qm-tr${lastRow}` },
+    click: { click: [".qm-list .qm-tr:not(.th):not(.on)", ""], until: ".qm-list .on" },
+  },
+  "the commit dialog": {
+    show: { click: [".qm-tool", "Save my changes"], until: `.qm-dlg .qm-tr${lastRow}` },
+    click: { click: [".qm-dlg .qm-tr:not(.th) input", ""], until: ".qm-dlg .th input:not(:checked)" },
+  },
+  "the modifications dialog": {
+    show: { click: [".qm-tool", "See my changes"], until: `.qm-dlg .qm-tr${lastRow}` },
+    click: { click: [".qm-dlg .qm-tr:not(.th)", ""], until: ".qm-dlg .on" },
+  },
+};
+
+/** Closes any dialog, and waits for the commands still under way by putting a longer one behind them. */
+async function settle(app: App, project: Project) {
+  await app.evaluate(() => document.querySelector<HTMLElement>(".qm-dlg-title button")?.click());
+  await app.invoke("log", { path: project.root });
+  await app.evaluate(
+    async (path) => void (await window.pelko.invoke("tree", { path, sub: "" })),
+    project.root,
+  );
+  await app.find(`.qm-list .qm-tr${lastRow}`);
+}
+
+async function openChangedFiles(desktop: Desktop, count: number) {
+  const files = (text: string) =>
+    Object.fromEntries(Array.from({ length: count }, (_, index) => [`file-${index}.txt`, text]));
+  const project = await Project.create(desktop, files("old"));
+  project.write(files("newer"));
+  const app = await project.open();
+  return async ({ show, click }: { show: Step; click: Step }) => {
+    await settle(app, project);
+    const shown = await app.evaluate(timeStep, show);
+    return { ...shown, click: (await app.evaluate(timeStep, click)).fromClick };
+  };
+}
+
+test("rows", async ({ desktop, onTestFinished }) => {
+  const other = await Desktop.open();
+  onTestFinished(() => other.close());
+  const many = await openChangedFiles(desktop, 20_000);
+  const few = await openChangedFiles(other, 200);
+
+  for (const [view, steps] of Object.entries(views)) {
+    const rounds: Record<"many" | "few", Awaited<ReturnType<typeof few>>>[] = [];
+    while (rounds.length < 15) rounds.push({ many: await many(steps), few: await few(steps) });
+    const print = (work: string, key: "fromClick" | "fromAnswer" | "click") =>
+      printRatio(
+        work,
+        rounds.map((round) => round.many[key]),
+        "200 rows",
+        rounds.map((round) => round.few[key]),
+        "ms",
+        5,
+      );
+    print(`showing 20,000 rows in ${view}, from the command's answer`, "fromAnswer");
+    print("the same from the click, with Git's own run", "fromClick");
+    print("a click in them", "click");
+  }
+});
