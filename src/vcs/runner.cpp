@@ -30,6 +30,11 @@ platform::Finished run_installed(VcsKind kind, const platform::Launch& launch) {
   }
 }
 
+// Some clients repeat the server's address as it was written.
+[[noreturn]] void fail_with(std::string_view clients_text) {
+  throw CommandError(to_text(without_passwords(clients_text)));
+}
+
 }  // namespace
 
 void ClientRun::add_options(const Texts& options) {
@@ -66,15 +71,13 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
   }
   if (finished.exit_code == 0 && options.find_failure != nullptr) {
     if (auto failure = options.find_failure(finished.output, finished.errors)) {
-      throw CommandError(to_text(*std::move(failure)));
+      fail_with(*failure);
     }
   }
   if (finished.exit_code == 0 || (options.accept_failed_output && !is_blank(finished.output))) {
     return std::move(finished.output);
   }
-  // Some clients repeat the server's address as it was written.
-  throw CommandError(
-      to_text(without_passwords(trim(is_blank(finished.errors) ? finished.output : finished.errors))));
+  fail_with(trim(is_blank(finished.errors) ? finished.output : finished.errors));
 }
 
 }  // namespace pelko
