@@ -40,6 +40,12 @@ Texts configuration_files(const platform::Launch& launch) {
   return files;
 }
 
+std::string auth_entry(std::string_view name, const std::string& prefix, const Credential& login) {
+  auto entry = fmt::format("{0}.prefix = {1}\n{0}.username = {2}\n", name, prefix, login.user);
+  if (!login.password.empty()) entry += fmt::format("{}.password = {}\n", name, login.password);
+  return entry;
+}
+
 }  // namespace
 
 void hand_over_login(ClientRun& run, const Credential& login) {
@@ -47,8 +53,9 @@ void hand_over_login(ClientRun& run, const Credential& login) {
   const auto values = login.host + login.user + login.password;
   if (values.find_first_of("\r\n") != std::string::npos) return;
 
-  auto settings = fmt::format("[auth]\npelko.prefix = {}\npelko.username = {}\n", login.host, login.user);
-  if (!login.password.empty()) settings += fmt::format("pelko.password = {}\n", login.password);
+  // A prefix is matched as plain text: the bare "example.org" would also fit "example.org.elsewhere.net".
+  const auto settings = "[auth]\n" + auth_entry("pelko", login.host + "/", login) +
+                        auth_entry("pelko-port", login.host + ":", login);
   auto files = configuration_files(run.launch);
   files.push_back(run.login_file.emplace("pelko-hgrc-", settings).path());
   run.launch.environment["HGRCPATH"] = fmt::to_string(fmt::join(files, platform::kPathListSeparator));

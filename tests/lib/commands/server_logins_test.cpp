@@ -8,6 +8,7 @@
 #include "support/guarded_server.h"
 #include "support/keyring.h"
 #include "vcs/cvs/login.h"
+#include "vcs/hg/program.h"
 
 namespace pelko::test {
 namespace {
@@ -180,6 +181,17 @@ TEST_F(GuardedHg, ConfigurationNamedInTheEnvironmentStillApplies) {
 
   call("clone", checkout());
   EXPECT_EQ(notes(), "first\n");
+}
+
+TEST_F(GuardedHg, ALoginIsNotSentToAHostThatOnlyBeginsLikeItsOwn) {
+  const auto identify = [&](const std::string& host) {
+    const Credential login{host, "ann", kPassword};
+    return attempt([&] {
+      run_client(hg::kProgram, home(), {"identify", server->address}, {.login = login});
+    });
+  };
+  EXPECT_TRUE(identify(server->host));
+  EXPECT_FALSE(identify(std::string(before_first(server->host, "."))));
 }
 
 TEST_F(GuardedHg, ALineBreakInALoginAddsNoSetting) {
