@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "base/paths.h"
 #include "platform/files.h"
+#include "vcs/path_set.h"
 
 namespace pelko {
 
@@ -62,6 +62,10 @@ std::optional<std::string> Client::try_run(const Texts& arguments, const RunOpti
   return attempt([&] { return run(arguments, options); });
 }
 
+void Client::run_in_parent(const Texts& arguments, const Login& login) const {
+  run_client(program_, std::string(parent_path(root_).value_or("")), arguments, {.login = login});
+}
+
 std::string Client::ask(const Texts& arguments) const { return std::string(trim(run(arguments))); }
 
 void Client::stage(const Texts& files, const Texts& new_files) const {
@@ -73,14 +77,9 @@ void Client::stage(const Texts& files, const Texts& new_files) const {
 }
 
 bool Client::covers_every_change(const Texts& files) const {
-  std::unordered_set<std::string_view> ticked;
-  for (const auto& file : files) ticked.insert(without_trailing(file, "/"));
+  const PathSet ticked(files);
   return std::ranges::all_of(working_status(), [&](const Change& change) {
-    if (change.state == State::Untracked) return true;
-    for (std::optional path = without_trailing(change.path, "/"); path; path = parent_path(*path)) {
-      if (ticked.contains(*path)) return true;
-    }
-    return false;
+    return change.state == State::Untracked || ticked.covers(change.path);
   });
 }
 

@@ -61,7 +61,8 @@ class Client {
   // From version control and from the disk.
   virtual void remove_files(const Texts& files) const = 0;
   virtual void resolve(const Texts& files) const = 0;
-  // `folder` is the one that the user is in, which counts where ignore lists are kept per folder.
+  // `folder` is the one that the user is in (empty for the root), which counts where ignore lists are kept
+  // per folder.
   virtual std::string ignore(const std::string& folder, const std::string& pattern) const = 0;
 
   virtual std::string switch_branch(const std::string& name) const = 0;
@@ -100,6 +101,8 @@ class Client {
   std::string run(const Texts& arguments, const RunOptions& options = {}) const;
   std::string run_for_bytes(const Texts& arguments, const RunOptions& options = {}) const;
   std::optional<std::string> try_run(const Texts& arguments, const RunOptions& options = {}) const;
+  // In the folder above the root, which a checkout has yet to make.
+  void run_in_parent(const Texts& arguments, const Login& login) const;
   // For a question whose answer is one line: the output, trimmed.
   std::string ask(const Texts& arguments) const;
 

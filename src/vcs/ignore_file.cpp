@@ -14,6 +14,12 @@ bool lists_pattern(std::string_view list, std::string_view pattern) {
   return std::ranges::count(lines(list), pattern, &trim) > 0;
 }
 
+std::string folder_list_pattern(std::string_view pattern) {
+  const auto name = without_trailing(pattern, "/");
+  if (!name.empty() && !contains(name, "/")) return std::string(name);
+  throw CommandError("Each folder has an ignore list of its own. Open the folder and give the name alone.");
+}
+
 std::string ignored_from_now_on(std::string_view pattern) {
   return fmt::format("{} is ignored from now on.", pattern);
 }

@@ -1,7 +1,5 @@
 #include "lib/commands/accounts.h"
 
-#include <fmt/format.h>
-
 #include "lib/logins.h"
 #include "lib/store_file.h"
 #include "vcs/working_copy.h"
@@ -25,11 +23,7 @@ void save_account(const std::string& host, const std::string& user, const std::s
     throw CommandError("Fill in the server, user name and password / token.");
   }
 
-  try {
-    credential_entry(account.host, account.user).write(secret);
-  } catch (const CommandError& error) {
-    throw CommandError(fmt::format("The key store refused it: {}", error.what()));
-  }
+  with_lead("The key store refused it", [&] { credential_entry(account.host, account.user).write(secret); });
   change_store([&](Store& store) {
     std::erase_if(store.accounts,
                   [&](const Account& old) { return old.host == account.host && old.user == account.user; });

@@ -60,7 +60,8 @@ std::string ignore(const std::string& path, const std::string& pattern) {
     throw CommandError("Give a file name or pattern (for example *.log).");
   // The list is read, extended and written back: two calls at once would lose one pattern.
   const platform::FolderLock lock(client->root());
-  return client->ignore(path, line);
+  const auto folder = std::string_view(path).substr(client->root().size());
+  return client->ignore(std::string(without_leading(without_trailing(folder, "/"), "/")), line);
 }
 
 }  // namespace pelko::commands

@@ -11,10 +11,6 @@
 namespace pelko::platform {
 namespace {
 
-void require(int error_number) {
-  if (error_number != 0) throw_system_error(error_number);
-}
-
 template <class Settings, int (*Init)(Settings*), int (*Destroy)(Settings*)>
 struct Owned {
   Owned() { require(Init(&value)); }

@@ -16,6 +16,11 @@ namespace pelko::platform {
   throw SystemError(std::error_code(number, std::generic_category()));
 }
 
+// For the calls that answer their error's number.
+inline void require(int error_number) {
+  if (error_number != 0) throw_system_error(error_number);
+}
+
 // Repeats a system call that a signal interrupted, and throws when it fails.
 template <class Call>
 auto checked(Call call) {

@@ -7,19 +7,12 @@
 #include "platform/linux/posix.h"
 
 namespace pelko::platform {
-namespace {
-
-void check(int error) {
-  if (error != 0) throw_system_error(error);
-}
-
-}  // namespace
 
 void run_on_new_thread(const std::string& name, std::size_t stack_size, const std::function<void()>& task) {
   pthread_attr_t attributes;
-  check(::pthread_attr_init(&attributes));
+  require(::pthread_attr_init(&attributes));
   const std::unique_ptr<pthread_attr_t, int (*)(pthread_attr_t*)> owner(&attributes, &::pthread_attr_destroy);
-  check(::pthread_attr_setstacksize(&attributes, stack_size));
+  require(::pthread_attr_setstacksize(&attributes, stack_size));
 
   auto body = [&] {
     ::pthread_setname_np(::pthread_self(), name.c_str());
@@ -30,8 +23,8 @@ void run_on_new_thread(const std::string& name, std::size_t stack_size, const st
     return nullptr;
   };
   pthread_t thread{};
-  check(::pthread_create(&thread, &attributes, enter, &body));
-  check(::pthread_join(thread, nullptr));
+  require(::pthread_create(&thread, &attributes, enter, &body));
+  require(::pthread_join(thread, nullptr));
 }
 
 }  // namespace pelko::platform

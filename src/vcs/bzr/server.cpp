@@ -1,4 +1,3 @@
-#include "base/paths.h"
 #include "platform/files.h"
 #include "vcs/bzr/client.h"
 
@@ -33,7 +32,7 @@ void BazaarClient::clone(const std::string& address, const Login& login) const {
   if (attempt([&] { return platform::read_folder(root()).empty(); }).value_or(false)) {
     arguments.emplace_back("--use-existing-dir");
   }
-  run_client(kProgram, std::string(parent_path(root()).value_or("")), arguments, {.login = login});
+  run_in_parent(arguments, login);
 }
 
 }  // namespace pelko::bzr

@@ -113,12 +113,9 @@ void CvsClient::resolve(const Texts& files) const {
 }
 
 std::string CvsClient::ignore(const std::string& folder, const std::string& pattern) const {
-  // A pattern is matched against the names in this one folder, and white space would part it in two.
-  const auto name = fmt::to_string(fmt::join(words(without_trailing(pattern, "/")), "*"));
-  if (name.empty() || contains(name, "/")) {
-    throw CommandError("CVS ignores names folder by folder. Open the folder and give the name alone.");
-  }
-  return add_ignore(name, join_path(folder, ".cvsignore"));
+  // White space would part the pattern in two.
+  const auto name = fmt::to_string(fmt::join(words(folder_list_pattern(pattern)), "*"));
+  return add_ignore(name, join_path(join_path(root(), folder), ".cvsignore"));
 }
 
 }  // namespace pelko::cvs

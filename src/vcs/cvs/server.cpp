@@ -94,8 +94,7 @@ void CvsClient::clone(const std::string& address, const Login& login) const {
   const auto parsed = require_address(address);
   // A server refuses an absolute destination.
   const std::string name(last_name(root()).value_or(""));
-  run_client(kProgram, std::string(parent_path(root()).value_or("")),
-             {"-d", parsed.root, "-q", "checkout", "-d", name, "--", parsed.module}, {.login = login});
+  run_in_parent({"-d", parsed.root, "-q", "checkout", "-d", name, "--", parsed.module}, login);
 }
 
 }  // namespace pelko::cvs

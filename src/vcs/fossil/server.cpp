@@ -1,4 +1,3 @@
-#include "base/paths.h"
 #include "platform/files.h"
 #include "vcs/fossil/client.h"
 #include "vcs/fossil/parsers.h"
@@ -20,8 +19,7 @@ std::string FossilClient::push(const Login& login) const {
 
 void FossilClient::clone(const std::string& address, const Login& login) const {
   const auto repository = root() + ".fossil";
-  run_client(kProgram, std::string(parent_path(root()).value_or("")), {"clone", address, repository},
-             {.login = login});
+  run_in_parent({"clone", address, repository}, login);
   const bool was_working_copy = marked_kind(root()).has_value();
   try {
     platform::create_folders(root());

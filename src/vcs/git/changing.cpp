@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "vcs/git/client.h"
 #include "vcs/ignore_file.h"
+#include "vcs/path_set.h"
 
 namespace pelko::git {
 namespace {
@@ -26,15 +27,10 @@ void require_room_for(const std::string& root, const std::string& file) {
 }  // namespace
 
 std::vector<StatusEntry> GitClient::status_within(const Texts& files) const {
-  std::unordered_set<std::string_view> wanted;
-  for (const auto& file : files) wanted.insert(without_trailing(file, "/"));
+  const PathSet wanted(files);
   // Asked for these paths alone, Git would not see the other half of a rename.
   auto entries = parse_status(status_bytes());
-  std::erase_if(entries, [&](const StatusEntry& entry) {
-    std::optional path = without_trailing(entry.change.path, "/");
-    while (path && !wanted.contains(path->empty() ? "." : *path)) path = parent_path(*path);
-    return !path;
-  });
+  std::erase_if(entries, [&](const StatusEntry& entry) { return !wanted.covers(entry.change.path); });
   return entries;
 }
 

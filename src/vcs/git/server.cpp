@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "base/paths.h"
 #include "vcs/git/client.h"
 
 namespace pelko::git {
@@ -25,8 +24,7 @@ std::string GitClient::push(const Login& login) const {
 }
 
 void GitClient::clone(const std::string& address, const Login& login) const {
-  const std::string parent(parent_path(root()).value_or(""));
-  run_client(kProgram, parent, {"clone", "--", address, root()}, {.login = login});
+  run_in_parent({"clone", "--", address, root()}, login);
 }
 
 }  // namespace pelko::git

@@ -1,4 +1,3 @@
-#include "base/paths.h"
 #include "vcs/hg/client.h"
 
 namespace pelko::hg {
@@ -31,8 +30,7 @@ std::string MercurialClient::push(const Login& login) const {
 }
 
 void MercurialClient::clone(const std::string& address, const Login& login) const {
-  const std::string parent(parent_path(root()).value_or(""));
-  run_client(kProgram, parent, {"clone", "--", address, root()}, {.login = login});
+  run_in_parent({"clone", "--", address, root()}, login);
 }
 
 }  // namespace pelko::hg

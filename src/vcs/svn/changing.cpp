@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "vcs/ignore_file.h"
+#include "vcs/path_set.h"
 #include "vcs/svn/client.h"
-#include "vcs/svn/path_set.h"
 
 namespace pelko::svn {
 namespace {
@@ -71,12 +71,8 @@ void SvnClient::require_no_conflicts() const {
 }
 
 std::string SvnClient::ignore(const std::string& folder, const std::string& pattern) const {
-  // Each folder has a list of its own, which is matched against bare names.
-  const std::string name(without_trailing(pattern, "/"));
-  if (name.empty() || contains(name, "/")) {
-    throw CommandError("Give a file name or pattern (for example *.log).");
-  }
-  const auto target = operand(std::string(without_leading(after_prefix(folder, root()).value_or(""), "/")));
+  const auto name = folder_list_pattern(pattern);
+  const auto target = operand(folder);
 
   const auto list = try_run({"propget", kIgnoreList, target}).value_or("");
   if (lists_pattern(list, name)) return already_ignored(pattern);

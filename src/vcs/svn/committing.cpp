@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "base/paths.h"
+#include "vcs/path_set.h"
 #include "vcs/svn/client.h"
-#include "vcs/svn/path_set.h"
 
 namespace pelko::svn {
 namespace {

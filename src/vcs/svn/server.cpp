@@ -28,8 +28,7 @@ void SvnClient::return_to_latest(const Login& login) const {
 
 void SvnClient::clone(const std::string& address, const Login& login) const {
   // The destination is the one operand in which svn looks for no "@".
-  run_client(kProgram, std::string(parent_path(root()).value_or("")), {"checkout", pegged(address), root()},
-             {.login = login});
+  run_in_parent({"checkout", pegged(address), root()}, login);
 }
 
 bool SvnClient::matches_revision(const std::string& revision) const {

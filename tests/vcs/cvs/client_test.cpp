@@ -122,7 +122,7 @@ TEST_P(CvsCopy, WhatTheClientWouldWronglyReportAsDoneIsRefused) {
       {"switch_branch", {{"name", "v1"}, {"create", true}}, "already"},
       {"switch_branch", {{"name", "foreign"}, {"create", false}}, "no branch or tag"},
       {"merge", {{"from", "foreign"}}, "no branch or tag"},
-      {"ignore", {{"pattern", "src/gen"}}, "folder by folder"},
+      {"ignore", {{"pattern", "src/gen"}}, "give the name alone"},
   };
   for (const auto& [command, arguments, text] : refused) {
     EXPECT_THAT(error_on_copy(command, arguments), HasSubstr(text)) << command;

@@ -1,10 +1,10 @@
-#include "vcs/svn/path_set.h"
+#include "vcs/path_set.h"
 
 #include <fmt/format.h>
 
 #include "base/paths.h"
 
-namespace pelko::svn {
+namespace pelko {
 
 PathSet::PathSet(const Texts& paths) {
   for (const auto& path : paths) add(path);
@@ -18,10 +18,10 @@ void PathSet::add(std::string_view path) {
 void PathSet::remove(std::string_view path) { paths_.erase(std::string(path)); }
 
 bool PathSet::covers(std::string_view path) const {
-  for (std::optional folder = path; folder; folder = parent_path(*folder)) {
+  for (std::optional folder = without_trailing(path, "/"); folder; folder = parent_path(*folder)) {
     if (has(*folder)) return true;
   }
   return has(".");
 }
 
-}  // namespace pelko::svn
+}  // namespace pelko

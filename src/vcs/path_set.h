@@ -7,9 +7,9 @@
 
 #include "base/text.h"
 
-namespace pelko::svn {
+namespace pelko {
 
-// Paths of a working copy, in the form in which svn prints them: the root is ".".
+// Paths of a working copy, kept without idle "/" and "."; the root is ".".
 class PathSet {
  public:
   PathSet() = default;
@@ -27,4 +27,4 @@ class PathSet {
   std::set<std::string, std::less<>> paths_;
 };
 
-}  // namespace pelko::svn
+}  // namespace pelko
