@@ -51,7 +51,7 @@ Texts Client::args_with_paths(Texts fixed, const Texts& files) const {
 }
 
 std::string Client::run(const Texts& arguments, const RunOptions& options) const {
-  return to_text(run_for_bytes(arguments, options));
+  return text_for_page(run_for_bytes(arguments, options));
 }
 
 std::string Client::run_for_bytes(const Texts& arguments, const RunOptions& options) const {

@@ -32,7 +32,7 @@ platform::Finished run_installed(VcsKind kind, const platform::Launch& launch) {
 
 // Some clients repeat the server's address as it was written.
 [[noreturn]] void fail_with(std::string_view clients_text) {
-  throw CommandError(to_text(without_passwords(clients_text)));
+  throw CommandError(text_for_page(without_passwords(clients_text)));
 }
 
 }  // namespace
@@ -78,6 +78,12 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
     return std::move(finished.output);
   }
   fail_with(trim(is_blank(finished.errors) ? finished.output : finished.errors));
+}
+
+std::string text_for_page(std::string output) {
+  constexpr std::size_t kMegabytes = 32;
+  if (output.size() <= kMegabytes << 20) return to_text(std::move(output));
+  throw CommandError(fmt::format("The answer is too big to show (more than {} MB).", kMegabytes));
 }
 
 }  // namespace pelko

@@ -55,4 +55,8 @@ std::optional<std::string> probe_version(const std::string& program,
 std::string run_client(const ClientProgram& program, const std::string& folder, const Texts& arguments,
                        const RunOptions& options = {});
 
+// A client's output as text that goes to the page, whole or as records. Throws for an amount that the page
+// could not take.
+std::string text_for_page(std::string output);
+
 }  // namespace pelko

@@ -22,7 +22,7 @@ std::string as_added_lines(std::string_view text) {
 }  // namespace
 
 std::string base_text(const std::string& path, const std::string& file) {
-  return to_text(client_at(path)->read_base_text(file));
+  return text_for_page(client_at(path)->read_base_text(file));
 }
 
 std::string work_text(const std::string& path, const std::string& file) {

@@ -44,7 +44,7 @@ Revision CvsClient::show_revision(const std::string& id) const {
   for (const auto& [step, files] : steps) {
     // "-N" gives the content of added and removed files.
     const auto arguments = args_with_paths({"diff", "-uN", "-r", step.first, "-r", step.second}, files);
-    shown.patch += to_text(attempt([&] { return query(arguments); }).value_or(""));
+    shown.patch += text_for_page(attempt([&] { return query(arguments); }).value_or(""));
   }
   return shown;
 }
@@ -69,7 +69,7 @@ std::vector<TreeEntry> CvsClient::list_repository(const std::string& folder, con
   auto arguments = rev.empty() ? Texts() : as_of_commit(rev, login).value_or(Texts{"-r", rev});
   arguments.insert(arguments.begin(), {"rls", "-e"});
   const auto listing = query(args_with_paths(arguments, {join_path(read_module(root()), folder)}), login);
-  return parse_listing(to_text(listing), folder);
+  return parse_listing(text_for_page(listing), folder);
 }
 
 }  // namespace pelko::cvs

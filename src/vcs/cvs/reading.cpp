@@ -82,11 +82,11 @@ std::string CvsClient::committed_bytes(const std::string& file) const {
 std::vector<BlameLine> CvsClient::blame(const std::string& file) const {
   // Left to itself, CVS annotates the newest revision of the main line, wherever the copy is.
   const auto revision = base_revision(root(), file);
-  return parse_annotate(to_text(query(args_with_paths({"annotate", "-r", revision}, {file}))));
+  return parse_annotate(text_for_page(query(args_with_paths({"annotate", "-r", revision}, {file}))));
 }
 
 std::string CvsClient::diff(const std::string& file) const {
-  return to_text(query(args_with_paths({"diff", "-u"}, {file})));
+  return text_for_page(query(args_with_paths({"diff", "-u"}, {file})));
 }
 
 std::string CvsClient::patch() const { return std::string(without_untracked(query({"diff", "-uN"}))); }

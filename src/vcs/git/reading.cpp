@@ -14,7 +14,7 @@ std::string GitClient::status_bytes() const {
 
 std::vector<Change> GitClient::working_status() const {
   std::vector<Change> changes;
-  for (auto& entry : parse_status(to_text(status_bytes()))) changes.push_back(std::move(entry.change));
+  for (auto& entry : parse_status(text_for_page(status_bytes()))) changes.push_back(std::move(entry.change));
   return changes;
 }
 

@@ -56,3 +56,27 @@ test("a file that cannot be read as text shows why, not that all its lines are g
   await app.doubleClick(fileRow("photo.dat"));
   await expectTexts(app, ".ql-sbs-wrap", ["This file is too big or not text."]);
 });
+
+test("a client that floods its output gives an error, and the window goes on", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "plan.txt": "roses\n" });
+  const app = await project.open();
+  const flood = (script: string) => desktop.standIn("git", script);
+  const tooBig = failure("The answer is too big to show (more than 32 MB).");
+
+  flood("yes '?? x' | tr '\\n' '\\0' | head -c 100M");
+  await app.click(tool("See my changes"));
+  await app.find(tooBig);
+  await app.click(dialogButton("OK"));
+
+  flood("yes Refused | head -c 20M >&2; exit 1");
+  await app.click(tool("Get latest"));
+  await app.find(failure("Refused"));
+
+  flood("yes Refused | head -c 100M >&2; exit 1");
+  await app.click(tool("Send"));
+  await app.find(tooBig);
+
+  desktop.standIn("git", 'exec /usr/bin/git "$@"');
+  await app.click({ css: ".qm-mini", text: "Refresh" });
+  await app.find(summary("Everything is saved."));
+});

@@ -3,10 +3,13 @@ import { messageOf } from "../bridge/failure.ts";
 
 export const toast = signal<{ ok: boolean; text: string } | null>(null);
 
+/** A client can print megabytes, and laying those out would freeze the window. */
+const textLimit = 10_000;
+
 let timer: ReturnType<typeof setTimeout> | undefined;
 
 export function say(ok: boolean, text: string): void {
-  toast.value = { ok, text };
+  toast.value = { ok, text: text.length > textLimit ? `${text.slice(0, textLimit)}...` : text };
   clearTimeout(timer);
   timer = setTimeout(() => (toast.value = null), ok ? 4500 : 9000);
 }
