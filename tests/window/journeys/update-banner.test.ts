@@ -31,7 +31,7 @@ async function startUpdateHost(desktop: Desktop) {
 test("the banner offers a newer version, and Later puts it off", async ({ desktop }) => {
   const host = await startUpdateHost(desktop);
   const app = await App.start(desktop, { environment: { https_proxy: host.proxy }, anyCertificate: true });
-  // The first check came before the driver could make the web view trust the host.
+  // The first check may have come before the driver made the web view trust the host.
   await app.evaluate(() => localStorage.clear());
   await app.send("refresh", {});
 

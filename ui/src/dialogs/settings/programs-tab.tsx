@@ -37,11 +37,7 @@ export function ProgramsTab() {
             <Cell>
               <b>{kindName(key === "brz" ? "bzr" : key)}</b>
             </Cell>
-            {version ? (
-              <Cell title={version}>{version}</Cell>
-            ) : (
-              <StateCell state="conflict" label="not installed" />
-            )}
+            {version ? <Cell>{version}</Cell> : <StateCell state="conflict" label="not installed" />}
             <Cell class="qm-muted">{!version && installHints[key]}</Cell>
             <Cell />
           </Row>
