@@ -6,6 +6,7 @@ const configFile = process.env.PELKO_CONFIG ?? new URL("../config/app.json", imp
 const { version, hosts, devUrl } = JSON.parse(readFileSync(configFile, "utf8"));
 
 export default defineConfig({
+  cacheDir: "../node_modules/.vite/page",
   define: { __APP__: JSON.stringify({ version, hosts }) },
   server: { port: Number(new URL(devUrl).port), strictPort: true },
   build: { assetsInlineLimit: 0, modulePreload: false },
