@@ -135,7 +135,7 @@ TEST_P(EveryKind, ASavedPatchAppliesToAFreshCopy) {
   EXPECT_EQ(files_in(other), files_in(root));
 }
 
-TEST_P(EveryKind, ReadsMakeNoOtherCommandFail) {
+TEST_P(EveryKind, OverlappingReadsMakeNoOtherCommandFail) {
   for (int round = 0; round < 5; ++round) {
     const auto name = "round " + std::to_string(round);
     write(name, "new\n");
