@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/command_error.h"
 #include "base/paths.h"
 #include "lib/arguments.h"
 #include "lib/store_format.h"
