@@ -1,3 +1,4 @@
+import { setTimeout as pause } from "node:timers/promises";
 import { Project } from "../../tests/window/journeys/project.ts";
 import type { App } from "../../tests/window/support/app.ts";
 import { Desktop } from "../../tests/window/support/desktop.ts";
@@ -11,16 +12,8 @@ interface Step {
   until: string;
 }
 
-/** Runs in the page. Times the step up to the next painted frame, from the click and from the last answer. */
+/** Runs in the page. The time from the click to the frame that shows its result, with any command in between. */
 async function timeStep({ click: [css, text], until }: Step) {
-  // The bridge's first act on an answer is to parse it.
-  const { parse } = JSON;
-  let answered = 0;
-  JSON.parse = (json) => {
-    answered = performance.now();
-    return parse(json);
-  };
-
   const target = [...document.querySelectorAll<HTMLElement>(css)].find((each) =>
     each.textContent.includes(text),
   );
@@ -29,35 +22,31 @@ async function timeStep({ click: [css, text], until }: Step) {
   do await new Promise(requestAnimationFrame);
   while (!document.querySelector(until));
   await new Promise((painted) => setTimeout(painted));
-  JSON.parse = parse;
-  return { fromClick: performance.now() - clicked, fromAnswer: performance.now() - answered };
+  return performance.now() - clicked;
 }
 
-const lastRow = ":not(.th):nth-child(9)";
+const aRow = ":not(.th):nth-child(9)";
 const views: Record<string, { show: Step; click: Step }> = {
   "the folder view": {
-    show: { click: [".qm-address button", "Refresh"], until: `.qm-list .qm-tr${lastRow}` },
+    show: { click: [".qm-address button", "Refresh"], until: `.qm-list .qm-tr${aRow}` },
     click: { click: [".qm-list .qm-tr:not(.th):not(.on)", ""], until: ".qm-list .on" },
   },
   "the commit dialog": {
-    show: { click: [".qm-tool", "Save my changes"], until: `.qm-dlg .qm-tr${lastRow}` },
+    show: { click: [".qm-tool", "Save my changes"], until: `.qm-dlg .qm-tr${aRow}` },
     click: { click: [".qm-dlg .qm-tr:not(.th) input", ""], until: ".qm-dlg .th input:not(:checked)" },
   },
   "the modifications dialog": {
-    show: { click: [".qm-tool", "See my changes"], until: `.qm-dlg .qm-tr${lastRow}` },
+    show: { click: [".qm-tool", "See my changes"], until: `.qm-dlg .qm-tr${aRow}` },
     click: { click: [".qm-dlg .qm-tr:not(.th)", ""], until: ".qm-dlg .on" },
   },
 };
 
-/** Closes any dialog, and waits for the commands still under way by putting a longer one behind them. */
-async function settle(app: App, project: Project) {
+/** Closes any dialog, empties the selection, and gives the commands that this sets off the time to end. */
+async function settle(app: App) {
   await app.evaluate(() => document.querySelector<HTMLElement>(".qm-dlg-title button")?.click());
-  await app.invoke("log", { path: project.root });
-  await app.evaluate(
-    async (path) => void (await window.pelko.invoke("tree", { path, sub: "" })),
-    project.root,
-  );
-  await app.find(`.qm-list .qm-tr${lastRow}`);
+  await app.evaluate(() => document.querySelector<HTMLElement>(".qm-crumbs button")?.click());
+  await pause(1000);
+  await app.find(`.qm-list .qm-tr${aRow}`);
 }
 
 async function openChangedFiles(desktop: Desktop, count: number) {
@@ -67,9 +56,8 @@ async function openChangedFiles(desktop: Desktop, count: number) {
   project.write(files("newer"));
   const app = await project.open();
   return async ({ show, click }: { show: Step; click: Step }) => {
-    await settle(app, project);
-    const shown = await app.evaluate(timeStep, show);
-    return { ...shown, click: (await app.evaluate(timeStep, click)).fromClick };
+    await settle(app);
+    return { show: await app.evaluate(timeStep, show), click: await app.evaluate(timeStep, click) };
   };
 }
 
@@ -81,8 +69,8 @@ test("rows", async ({ desktop, onTestFinished }) => {
 
   for (const [view, steps] of Object.entries(views)) {
     const rounds: Record<"many" | "few", Awaited<ReturnType<typeof few>>>[] = [];
-    while (rounds.length < 15) rounds.push({ many: await many(steps), few: await few(steps) });
-    const print = (work: string, key: "fromClick" | "fromAnswer" | "click") =>
+    while (rounds.length < 11) rounds.push({ many: await many(steps), few: await few(steps) });
+    const print = (work: string, key: "show" | "click") =>
       printRatio(
         work,
         rounds.map((round) => round.many[key]),
@@ -91,8 +79,7 @@ test("rows", async ({ desktop, onTestFinished }) => {
         "ms",
         5,
       );
-    print(`showing 20,000 rows in ${view}, from the command's answer`, "fromAnswer");
-    print("the same from the click, with Git's own run", "fromClick");
+    print(`showing 20,000 rows in ${view}`, "show");
     print("a click in them", "click");
   }
 });
