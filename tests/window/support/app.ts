@@ -37,7 +37,8 @@ export class App extends Page {
     const started = desktop.start([program, ...args], {
       environment: { ...environment, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${await freePort()}` },
     });
-    const window = await NativeWindow.focused(desktop, started.pid).catch((cause) => {
+    const ended = started.ended.then((code) => Promise.reject(new Error(`It ended with ${code}.`)));
+    const window = await Promise.race([NativeWindow.focused(desktop, started.pid), ended]).catch((cause) => {
       throw new Error(`${program} showed no window:\n${started.output()}`, { cause });
     });
 
