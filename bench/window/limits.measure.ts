@@ -1,4 +1,4 @@
-import { readdirSync } from "node:fs";
+import { readdirSync, readlinkSync } from "node:fs";
 import { fileRow } from "../../tests/window/journeys/landmarks.ts";
 import { Project } from "../../tests/window/journeys/project.ts";
 import { test } from "../../tests/window/support/test.ts";
@@ -43,6 +43,21 @@ async function callCommands(count: number, path: string) {
   }
 }
 
+/**
+ * The web view's memory monitor opens its files in /proc and /sys once, some seconds after the start, and keeps
+ * them open: those are left out.
+ */
+function ownDescriptors(pid: number): number {
+  const target = (fd: string) => {
+    try {
+      return readlinkSync(`/proc/${pid}/fd/${fd}`);
+    } catch {
+      return ""; // Closed in the meantime.
+    }
+  };
+  return readdirSync(`/proc/${pid}/fd`).filter((fd) => !/^\/(proc|sys)\//.test(target(fd))).length;
+}
+
 test("10,000 commands", async ({ desktop }) => {
   const project = await Project.create(desktop, { "plan.txt": "roses\n" });
   const app = await project.open();
@@ -52,7 +67,7 @@ test("10,000 commands", async ({ desktop }) => {
     return {
       memory: Math.round(megabytes(figure(pid, "status", "VmRSS"))),
       threads: figure(pid, "status", "Threads"),
-      descriptors: readdirSync(`/proc/${pid}/fd`).length,
+      descriptors: ownDescriptors(pid),
     };
   };
   const warm = await after(2);
