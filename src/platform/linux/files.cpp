@@ -104,6 +104,9 @@ void replace_file(const std::string& path, std::string_view bytes) {
   const GlibError error(failure);
   // GLib's message names its temporary file, and ends with the system's text.
   if (error) throw CommandError(std::string(after_last(error->message, ": ")));
+  // The rename itself is durable only once the folder that records it is.
+  const auto folder = open_descriptor(std::string(parent_path(target).value_or("/")), O_RDONLY | O_DIRECTORY);
+  checked([&] { return ::fsync(folder.number()); });
 }
 
 void create_folders(const std::string& path) {
