@@ -32,7 +32,8 @@ bool is_plain_file_name(std::string_view name) {
 
 void download(const std::string& url, const std::string& path) {
   // "--proto" holds for redirections too.
-  const Texts arguments = {"-fsSL", "--retry", "2", "--proto", "=https", "-o", path, url};
+  // "--globoff": brackets and braces in the address are its own, not a list of addresses to fetch.
+  const Texts arguments = {"-fsSL", "--retry", "2", "--proto", "=https", "--globoff", "-o", path, url};
   if (!with_lead("Download failed", [&] { return platform::run_attached("curl", arguments); }))
     throw CommandError("Download failed - check the internet connection and try again.");
 }

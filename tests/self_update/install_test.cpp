@@ -115,6 +115,12 @@ TEST_F(SelfUpdate, TheInstallerIsStartedAndOutlivesTheProgram) {
   EXPECT_EQ(started(), download + " /P /R");
 }
 
+TEST_F(SelfUpdate, BracketsInTheAddressAreItsOwn) {
+  platform::copy_file(at("site/new"), at("site/new[1-2]"));
+  EXPECT_EQ(install("exe", {host.url("new[1-2]"), offer.sha256, kFile}), "exit installing");
+  EXPECT_EQ(started(), download + " /P /R");
+}
+
 TEST_F(SelfUpdate, ThePackageIsInstalledAndTheNewProgramStarted) {
   // As dpkg does it: a new file, renamed over the running one.
   const Recorder pkexec(at("bin/pkexec"),
