@@ -50,12 +50,24 @@ void refresh_automatic_names(std::vector<Repo>& repos) {
   }
 }
 
+// Whether the path is absolute and written in its one plain form, without ".", ".." or doubled slashes.
+bool is_plain_full_path(std::string_view path) {
+  std::string plain;
+  for (const auto name : path_names(path)) {
+    if (name == "..") return false;
+    plain += '/';
+    plain += name;
+  }
+  return path.starts_with('/') && (plain == path || path == "/");
+}
+
 }  // namespace
 
 Repo register_repo(const std::string& path) {
-  // A relative root would name another folder, or none, the next time that Pelko is started.
+  // A relative root would name another folder, or none, the next time that Pelko is started. Any other
+  // spelling would list one working copy twice, or "a/.." under the name "..".
   const auto copy =
-      require_working_copy(path.empty() || path.starts_with('/') ? path : platform::real_path(path));
+      require_working_copy(path.empty() || is_plain_full_path(path) ? path : platform::real_path(path));
   Repo entry{copy.root, copy.kind, repo_name(copy.root)};
   change_store([&](Store& store) {
     if (const Repo* listed = find_repo(store, copy.root)) {

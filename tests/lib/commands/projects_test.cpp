@@ -38,11 +38,15 @@ TEST_F(Projects, AreAddedOnceNamedApartAndForgotten) {
             "This folder is not a working copy of Git, SVN, Mercurial, CVS, Bazaar or Fossil.");
 }
 
-TEST_F(Projects, OneNamedByARelativePathIsListedByItsFullOne) {
+TEST_F(Projects, OneNamedByAnotherSpellingIsListedOnceByItsFullPath) {
   write_file(at("app/.git"), "");
   write_file(at("app/src/a.c"), "");
   run(at("app/src"), {PELKO_HEADLESS}, R"({"id":1,"cmd":"add_repo","args":{"path":"."}})");
+  for (const auto& spelling : {at("app/src/.."), at("app//src/"), at("app/./src/../../app/")})
+    EXPECT_EQ(call("add_repo", {{"path", spelling}})["name"], "app") << spelling;
   EXPECT_THAT(column(call("repos"), "path"), ElementsAre(at("app")));
+  EXPECT_EQ(error_of("add_repo", {{"path", at("app/src/../..")}}),
+            "This folder is not a working copy of Git, SVN, Mercurial, CVS, Bazaar or Fossil.");
 }
 
 TEST_F(Projects, ACvsWorkingCopyIsListedOnceAtItsTop) {
