@@ -36,6 +36,9 @@ std::vector<FolderEntry> read_folder(const std::string& path);
 // Refuses a pipe or a device, from which a read might never return.
 std::string read_file(const std::string& path);
 
+// The same, but it stops soon after `most` bytes: a longer answer means that the file is longer.
+std::string read_file_start(const std::string& path, std::uint64_t most);
+
 // None when there is no such file; every other failure throws.
 std::optional<std::string> read_file_if_present(const std::string& path);
 

@@ -27,10 +27,9 @@ std::string base_text(const std::string& path, const std::string& file) {
 
 std::string work_text(const std::string& path, const std::string& file) {
   const auto full_path = working_file_path(require_working_copy(path).root, file);
-  const auto info = platform::file_info(full_path);
-  if (info && info->size > kMaxTextSize) throw CommandError(kNotText);
-  auto bytes = attempt([&] { return platform::read_file(full_path); }).value_or("");
-  if (bytes.find('\0') < kSniffedBytes) throw CommandError(kNotText);
+  // The file may grow between a look at its size and the read, so the read itself stops.
+  auto bytes = attempt([&] { return platform::read_file_start(full_path, kMaxTextSize); }).value_or("");
+  if (bytes.size() > kMaxTextSize || bytes.find('\0') < kSniffedBytes) throw CommandError(kNotText);
   return to_text(std::move(bytes));
 }
 

@@ -60,13 +60,15 @@ std::vector<FolderEntry> read_folder(const std::string& path) {
   return entries;
 }
 
-std::string read_file(const std::string& path) {
+std::string read_file(const std::string& path) { return read_file_start(path, UINT64_MAX); }
+
+std::string read_file_start(const std::string& path, std::uint64_t most) {
   const auto file = open_descriptor(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   struct stat status {};
   checked([&] { return ::fstat(file.number(), &status); });
   if (!S_ISREG(status.st_mode)) throw_system_error(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
   std::string bytes;
-  while (file.read_into(bytes)) continue;
+  while (bytes.size() <= most && file.read_into(bytes)) continue;
   return bytes;
 }
 
