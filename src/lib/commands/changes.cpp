@@ -1,21 +1,10 @@
 #include "lib/commands/changes.h"
 
-#include <algorithm>
-
 #include "lib/commands/checks.h"
 #include "platform/folder_lock.h"
 #include "vcs/clients.h"
 
 namespace pelko::commands {
-namespace {
-
-// Given no path, or an empty one, several clients would take the whole working copy.
-void require_ticked(const Texts& files) {
-  if (files.empty() || std::ranges::count(files, "") > 0) throw CommandError("Tick at least one file.");
-  require_inside(files);
-}
-
-}  // namespace
 
 std::string commit(const std::string& path, const std::string& message, const Texts& files,
                    const Texts& new_files) {
@@ -34,7 +23,7 @@ std::string revert(const std::string& path, const Texts& files) {
 
 std::string add_files(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
-  require_inside(files);
+  require_ticked(files);
   client->add_files(files);
   return "Added - commit to send them.";
 }
@@ -48,7 +37,7 @@ std::string remove_files(const std::string& path, const Texts& files) {
 
 std::string resolve(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
-  require_inside(files);
+  require_ticked(files);
   client->resolve(files);
   return "Marked as solved - commit when ready.";
 }
