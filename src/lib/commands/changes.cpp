@@ -1,6 +1,7 @@
 #include "lib/commands/changes.h"
 
 #include "lib/commands/checks.h"
+#include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "vcs/clients.h"
 
@@ -44,13 +45,17 @@ std::string resolve(const std::string& path, const Texts& files) {
 
 std::string ignore(const std::string& path, const std::string& pattern) {
   const auto client = client_at(path);
+  const std::string folder(
+      without_leading(without_trailing(std::string_view(path).substr(client->root().size()), "/"), "/"));
+  // Some kinds write the list into this folder, which must be one of the copy's own: none is made.
+  const auto info = platform::file_info(path_inside(client->root(), folder));
+  if (!info || !info->is_folder) throw CommandError("There is no such folder.");
   const std::string line(trim(pattern));
   if (line.empty() || contains(line, "\n"))
     throw CommandError("Give a file name or pattern (for example *.log).");
   // The list is read, extended and written back: two calls at once would lose one pattern.
   const platform::FolderLock lock(client->root());
-  const auto folder = std::string_view(path).substr(client->root().size());
-  return client->ignore(std::string(without_leading(without_trailing(folder, "/"), "/")), line);
+  return client->ignore(folder, line);
 }
 
 }  // namespace pelko::commands

@@ -23,7 +23,7 @@ class Checks : public CommandTest {
   }
 
   Json in_copy(Json arguments) const {
-    arguments["path"] = at("copy");
+    if (!arguments.contains("path")) arguments["path"] = at("copy");
     return arguments;
   }
 };
@@ -57,6 +57,9 @@ TEST_F(Checks, RefuseBeforeAnyClientRuns) {
       {"tag", {{"name", "-d"}}, tag},
       {"ignore", {{"pattern", " "}}, pattern},
       {"ignore", {{"pattern", "a\nb"}}, pattern},
+      {"ignore", {{"path", at("copy/sub/../../outside")}, {"pattern", "*.x"}}, outside},
+      {"ignore", {{"path", at("copy/link")}, {"pattern", "*.x"}}, outside},
+      {"ignore", {{"path", at("copy/absent")}, {"pattern", "*.x"}}, "There is no such folder."},
       {"tree", {{"sub", "src/../.."}}, outside},
       {"tree", {{"sub", at("outside")}}, outside},
       {"tree", {{"sub", "link"}}, outside},
@@ -74,6 +77,8 @@ TEST_F(Checks, RefuseBeforeAnyClientRuns) {
     EXPECT_EQ(error_of(command, in_copy(arguments)), error) << command << arguments;
   }
   EXPECT_FALSE(platform::exists(at("client-ran")));
+  EXPECT_FALSE(platform::exists(at("copy/absent")));
+  EXPECT_FALSE(platform::exists(at("copy/.gitignore")));
   EXPECT_EQ(error_of("diff", in_copy({{"file", "link/secret.txt"}})), outside);
 }
 
