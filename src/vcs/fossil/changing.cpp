@@ -14,14 +14,20 @@ CommandError unfit_name(const std::string& file) {
   return CommandError{"Fossil cannot keep a file of this name: " + file};
 }
 
-// The line of the ignore list for a pattern that was given in this folder, relative to the root.
-std::string ignore_line(std::string_view folder, const std::string& pattern) {
-  // A glob is matched against the whole path, so a bare name would only count in the root.
-  const bool is_bare_name = !pattern.starts_with('*') && !contains(without_trailing(pattern, "/"), "/");
-  const auto glob = is_bare_name ? join_path(folder, pattern) : pattern;
-  // Blanks and commas would part it into several globs.
+// Blanks and commas would part a glob into several.
+std::string quoted_glob(const std::string& glob) {
   if (glob.find_first_of(" \t,") == std::string::npos) return glob;
   return fmt::format("{0}{1}{0}", contains(glob, "\"") ? '\'' : '"', glob);
+}
+
+// The line of the ignore list for a pattern that was given in this folder, relative to the root.
+std::string ignore_line(std::string_view folder, const std::string& pattern) {
+  const bool is_bare_name = !pattern.starts_with('*') && !contains(without_trailing(pattern, "/"), "/");
+  if (!is_bare_name) return quoted_glob(pattern);
+  // A glob is matched against the whole path, so a bare name would only count in the root. As the other
+  // systems read it, it counts in the folder and in every folder below.
+  return fmt::format("{},{}", quoted_glob(join_path(folder, pattern)),
+                     quoted_glob(join_path(folder, "*/" + pattern)));
 }
 
 }  // namespace

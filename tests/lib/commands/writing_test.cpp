@@ -210,18 +210,22 @@ TEST_P(EveryKind, AnUpdateKeepsBothSidesOfAConflict) {
 }
 
 TEST_P(EveryKind, IgnoreTakesThePagesProposalAndLosesNoPattern) {
-  write("build/out.bin", "built\n");
-  write("src/a.tmp", "a\n");
-  write("src/b.swp2", "b\n");
+  for (const char* file : {"build/out.bin", "src/a.tmp", "src/b.swp2", "src/c.bak", "src/gen/out.o"}) {
+    write(file, "stray\n");
+  }
   on_copy("ignore", {{"pattern", "build/"}});
+  // In the folder src, the page names that folder where each folder has a list of its own, else the root.
+  const bool per_folder = real->kind() == VcsKind::Svn || real->kind() == VcsKind::Cvs;
+  const auto folder = per_folder ? in_copy("src") : root;
+  // Its proposal is the entry's name, with a "/" for a folder.
   std::vector<std::future<shell::Answer>> answers;
-  for (const char* pattern : {"*.tmp", "-odd", "*.swp2"}) {
-    answers.push_back(start("ignore", Json({{"path", in_copy("src")}, {"pattern", pattern}}).dump()));
+  for (const char* pattern : {"*.tmp", "-odd", "*.swp2", "c.bak", "gen/"}) {
+    answers.push_back(start("ignore", Json({{"path", folder}, {"pattern", pattern}}).dump()));
   }
   for (auto& answer : answers) EXPECT_TRUE(answer.get().ok);
 
   for (const auto& [path, state] : changes()) {
-    EXPECT_THAT(path, Not(ContainsRegex("build|tmp|swp2"))) << "is still " << state;
+    EXPECT_THAT(path, Not(ContainsRegex("build|tmp|swp2|bak|gen"))) << "is still " << state;
   }
 }
 
