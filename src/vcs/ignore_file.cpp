@@ -28,14 +28,15 @@ std::string already_ignored(std::string_view pattern) {
   return fmt::format("{} is already ignored.", pattern);
 }
 
-std::string add_ignore(const std::string& pattern, const std::string& path, std::string_view first_line) {
+std::string add_ignore(std::string_view pattern, const std::string& line, const std::string& path,
+                       std::string_view first_line) {
   auto list = platform::read_file_if_present(path).value_or("");
-  if (lists_pattern(list, pattern)) return already_ignored(pattern);
+  if (lists_pattern(list, line)) return already_ignored(pattern);
 
   if (list.empty()) list = first_line;
   if (!list.empty() && !list.ends_with('\n')) list += '\n';
   platform::create_folders(std::string(parent_path(path).value_or(".")));
-  platform::replace_file(path, list + pattern + "\n");
+  platform::replace_file(path, list + line + "\n");
   return ignored_from_now_on(pattern);
 }
 

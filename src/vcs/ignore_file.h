@@ -16,8 +16,10 @@ std::string folder_list_pattern(std::string_view pattern);
 std::string ignored_from_now_on(std::string_view pattern);
 std::string already_ignored(std::string_view pattern);
 
-// Appends the pattern to an ignore file and keeps every byte that is there. An empty file gets `first_line`
-// before it. Answers the sentence for the user.
-std::string add_ignore(const std::string& pattern, const std::string& path, std::string_view first_line = "");
+// Appends `line`, the user's pattern as this ignore file needs it written, and keeps every byte that is
+// there. An empty file gets `first_line` before it. Answers the sentence for the user, which names the
+// pattern.
+std::string add_ignore(std::string_view pattern, const std::string& line, const std::string& path,
+                       std::string_view first_line = "");
 
 }  // namespace pelko

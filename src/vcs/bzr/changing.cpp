@@ -32,7 +32,8 @@ void BazaarClient::remove_files(const Texts& files) const {
 void BazaarClient::resolve(const Texts& files) const { run(args_with_paths({"resolve"}, files)); }
 
 std::string BazaarClient::ignore(const std::string& /*folder*/, const std::string& pattern) const {
-  run({"ignore", "--", pattern});
+  // A line that begins with "#" would be a comment.
+  run({"ignore", "--", pattern.starts_with('#') ? "[#]" + pattern.substr(1) : pattern});
   return ignored_from_now_on(pattern);
 }
 

@@ -115,7 +115,7 @@ void CvsClient::resolve(const Texts& files) const {
 std::string CvsClient::ignore(const std::string& folder, const std::string& pattern) const {
   // White space would part the pattern in two.
   const auto name = fmt::to_string(fmt::join(words(folder_list_pattern(pattern)), "*"));
-  return add_ignore(name, join_path(join_path(root(), folder), ".cvsignore"));
+  return add_ignore(pattern, name, join_path(join_path(root(), folder), ".cvsignore"));
 }
 
 }  // namespace pelko::cvs

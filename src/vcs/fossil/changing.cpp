@@ -89,7 +89,7 @@ void FossilClient::remove_files(const Texts& files) const {
 void FossilClient::resolve(const Texts& files) const { require_no_conflict_marks(root(), files); }
 
 std::string FossilClient::ignore(const std::string& folder, const std::string& pattern) const {
-  return add_ignore(ignore_line(folder, pattern), join_path(root(), ".fossil-settings/ignore-glob"));
+  return add_ignore(pattern, ignore_line(folder, pattern), join_path(root(), ".fossil-settings/ignore-glob"));
 }
 
 bool FossilClient::merge_pending() const { return shows_pending_merge(run({"changes"})); }

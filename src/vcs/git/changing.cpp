@@ -95,7 +95,8 @@ void GitClient::resolve(const Texts& files) const { add_files(files); }
 
 std::string GitClient::ignore(const std::string& /*folder*/, const std::string& pattern) const {
   // A line that begins with "#" would be a comment.
-  return add_ignore(pattern.starts_with('#') ? "\\" + pattern : pattern, join_path(root(), ".gitignore"));
+  return add_ignore(pattern, pattern.starts_with('#') ? "\\" + pattern : pattern,
+                    join_path(root(), ".gitignore"));
 }
 
 }  // namespace pelko::git

@@ -56,7 +56,7 @@ std::string MercurialClient::ignore(const std::string& /*folder*/, const std::st
   run({"status", "--change=null", "--", "relglob:" + pattern});
   // What stands before a ":" could be taken for a kind of pattern.
   const bool read_as_glob = (list.empty() || ends_in_glob_syntax(list)) && !contains(pattern, ":");
-  add_ignore(read_as_glob ? glob : marked_glob, path, "syntax: glob");
+  add_ignore(pattern, read_as_glob ? glob : marked_glob, path, "syntax: glob");
   return ignored_from_now_on(pattern);
 }
 

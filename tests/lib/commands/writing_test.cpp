@@ -210,7 +210,8 @@ TEST_P(EveryKind, AnUpdateKeepsBothSidesOfAConflict) {
 }
 
 TEST_P(EveryKind, IgnoreTakesThePagesProposalAndLosesNoPattern) {
-  for (const char* file : {"build/out.bin", "src/a.tmp", "src/b.swp2", "src/c.bak", "src/gen/out.o"}) {
+  for (const char* file : {"build/out.bin", "src/a.tmp", "src/b.swp2", "src/c.bak", "src/gen/out.o", "src/#x",
+                           "src/my notes.old"}) {
     write(file, "stray\n");
   }
   on_copy("ignore", {{"pattern", "build/"}});
@@ -218,14 +219,17 @@ TEST_P(EveryKind, IgnoreTakesThePagesProposalAndLosesNoPattern) {
   const bool per_folder = real->kind() == VcsKind::Svn || real->kind() == VcsKind::Cvs;
   const auto folder = per_folder ? in_copy("src") : root;
   // Its proposal is the entry's name, with a "/" for a folder.
+  const Texts patterns = {"*.tmp", "-odd", "*.swp2", "c.bak", "gen/", "#x", "my notes.old"};
   std::vector<std::future<shell::Answer>> answers;
-  for (const char* pattern : {"*.tmp", "-odd", "*.swp2", "c.bak", "gen/"}) {
+  for (const auto& pattern : patterns) {
     answers.push_back(start("ignore", Json({{"path", folder}, {"pattern", pattern}}).dump()));
   }
-  for (auto& answer : answers) EXPECT_TRUE(answer.get().ok);
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    EXPECT_THAT(answers[i].get().text, StartsWith('"' + patterns[i] + " is ignored from now on"));
+  }
 
   for (const auto& [path, state] : changes()) {
-    EXPECT_THAT(path, Not(ContainsRegex("build|tmp|swp2|bak|gen"))) << "is still " << state;
+    EXPECT_THAT(path, Not(ContainsRegex("build|tmp|swp2|bak|gen|#x|notes.old"))) << "is still " << state;
   }
 }
 
