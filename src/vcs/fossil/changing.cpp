@@ -86,7 +86,19 @@ void FossilClient::remove_files(const Texts& files) const {
   run(args_with_paths({"rm", "--hard"}, files));
 }
 
-void FossilClient::resolve(const Texts& files) const { require_no_conflict_marks(root(), files); }
+void FossilClient::resolve(const Texts& files) const {
+  for (const auto& file : files) {
+    const auto info = platform::link_info(join_path(root(), file));
+    if (!info || !info->is_folder) {
+      require_no_conflict_marks(root(), {file});
+      continue;
+    }
+    // A folder stands for the changed files in it.
+    for (const auto& change : parse_changes(run(args_with_paths({"changes"}, {file})))) {
+      require_no_conflict_marks(root(), {change.path});
+    }
+  }
+}
 
 std::string FossilClient::ignore(const std::string& folder, const std::string& pattern) const {
   return add_ignore(pattern, ignore_line(folder, pattern), join_path(root(), ".fossil-settings/ignore-glob"));

@@ -188,6 +188,21 @@ TEST_F(Fossil, TheUsersToolsOpenNoWindow) {
   EXPECT_FALSE(platform::exists(home("opened")));
 }
 
+TEST_F(Fossil, AFolderIsSolvedOnceNoFileInItHasMarks) {
+  const auto colleague = fresh_copy();
+  write_file(colleague + "/src/main.c", "theirs\n");
+  real->commit(colleague, "Theirs");
+  write("src/main.c", "mine\n");
+  on_copy("update");
+  ASSERT_EQ(changes(), (States{{"src/main.c", "conflict"}}));
+
+  const Json folder = {{"files", {"src"}}};
+  EXPECT_EQ(error_on_copy("resolve", folder),
+            "src/main.c still has conflict marks (<<<<<<< / >>>>>>>). Fix them first.");
+  write("src/main.c", "both\n");
+  EXPECT_EQ(on_copy("resolve", folder), "Marked as solved - commit when ready.");
+}
+
 TEST_F(Fossil, IgnoreTakesANameWithBlanksAndOneInAFolder) {
   for (const char* name : {"my notes, old", "my", "src/build/out.bin"}) write(name, "stray\n");
   on_copy("ignore", {{"pattern", "my notes, old"}});
