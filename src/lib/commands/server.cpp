@@ -20,7 +20,7 @@ std::string update(const std::string& path) {
 
 std::string update_paths(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
-  require_ticked(files);
+  require_inside(files);
   return client->update_paths(files, account_for_repo(*client));
 }
 

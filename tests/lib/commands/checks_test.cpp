@@ -48,7 +48,6 @@ TEST_F(Checks, RefuseBeforeAnyClientRuns) {
       {"remove_files", {{"files", Texts{"../outside"}}}, outside},
       {"add_files", {{"files", Texts()}}, tick},
       {"resolve", {{"files", Texts()}}, tick},
-      {"update_paths", {{"files", Texts()}}, tick},
       {"show_revision", {{"id", "--output=x"}}, "Pick a revision."},
       {"update_to", {{"rev", " -f"}}, "Not a revision."},
       {"switch_branch", {{"name", "\u00A0"}, {"create", true}}, "Give the branch a name."},
