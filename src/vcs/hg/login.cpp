@@ -54,8 +54,13 @@ void hand_over_login(ClientRun& run, const Credential& login) {
   if (values.find_first_of("\r\n") != std::string::npos) return;
 
   // A prefix is matched as plain text: the bare "example.org" would also fit "example.org.elsewhere.net".
-  const auto settings = "[auth]\n" + auth_entry("pelko", login.host + "/", login) +
-                        auth_entry("pelko-port", login.host + ":", login);
+  // Nor may it end in "example.org:", which Mercurial reads as a scheme; so each digit that can begin a
+  // port gets a prefix of its own.
+  auto settings = "[auth]\n" + auth_entry("pelko", login.host + "/", login);
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    settings +=
+        auth_entry(fmt::format("pelko-port-{}", digit), fmt::format("{}:{}", login.host, digit), login);
+  }
   auto files = configuration_files(run.launch);
   files.push_back(run.login_file.emplace("pelko-hgrc-", settings).path());
   run.launch.environment["HGRCPATH"] = fmt::to_string(fmt::join(files, platform::kPathListSeparator));

@@ -183,15 +183,23 @@ TEST_F(GuardedHg, ConfigurationNamedInTheEnvironmentStillApplies) {
   EXPECT_EQ(notes(), "first\n");
 }
 
-TEST_F(GuardedHg, ALoginIsNotSentToAHostThatOnlyBeginsLikeItsOwn) {
-  const auto identify = [&](const std::string& host) {
-    const Credential login{host, "ann", kPassword};
-    return attempt([&] {
-      run_client(hg::kProgram, home(), {"identify", server->address}, {.login = login});
-    });
+TEST_F(GuardedHg, ALoginGoesToItsHostOnAnyPortButNotToOneThatOnlyBeginsLikeIt) {
+  const auto with_port = replace_all(server->address, server->host, server->host + ":8443");
+  const std::string beginning(before_first(server->host, "."));
+  // The address, the login's host, and whether the server lets the login in.
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {server->address, server->host, true},
+      {with_port, server->host, true},
+      {server->address, beginning, false},
+      {with_port, beginning, false},
   };
-  EXPECT_TRUE(identify(server->host));
-  EXPECT_FALSE(identify(std::string(before_first(server->host, "."))));
+  for (const auto& [address, host, opens] : cases) {
+    const Credential login{host, "ann", kPassword};
+    const bool opened = attempt([&] {
+      run_client(hg::kProgram, home(), {"identify", address}, {.login = login});
+    });
+    EXPECT_EQ(opened, opens) << address << " with a login for " << host;
+  }
 }
 
 TEST_F(GuardedHg, ALineBreakInALoginAddsNoSetting) {
