@@ -28,7 +28,10 @@ std::optional<std::string> BazaarClient::setting(const std::string& name) const 
 std::vector<Commit> BazaarClient::read_log(const std::optional<std::string>& file, std::size_t limit) const {
   const auto output =
       run(args_with_paths({"log", "-l", std::to_string(limit), "--line"}, file ? Texts{*file} : Texts()));
-  return parse_log(output, contains(output, " {") ? tags() : Texts());
+  // A branch of an older format has no tags, and the client refuses to list them.
+  const auto known_tags =
+      contains(output, " {") ? attempt([&] { return tags(); }).value_or(Texts()) : Texts();
+  return parse_log(output, known_tags);
 }
 
 Revision BazaarClient::show_revision(const std::string& id) const {

@@ -64,6 +64,15 @@ TEST_F(Bazaar, HistoryShowsMessagesAsWrittenWhateverTheUserHasSet) {
   brz({"alias", "log=log --forward"});
   set_variable("BRZ_COLUMNS", "20");
   EXPECT_THAT(column(on_copy("log"), "message"), ElementsAre("{braces} of its own", "First"));
+
+  // A branch of an older format has no tags, and the client refuses to list them.
+  root = at("older");
+  platform::create_folders(root);
+  brz({"init", "--format=dirstate"});
+  write("notes.txt", "older\n");
+  brz({"add"});
+  brz({"commit", "-m", "{braces} in an older branch"});
+  EXPECT_THAT(column(on_copy("log"), "message"), ElementsAre("{braces} in an older branch"));
 }
 
 TEST_F(Bazaar, AnOldRevisionIsWhatIsComparedTaggedAndBranched) {
