@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <set>
 #include <span>
@@ -81,8 +82,9 @@ CvsRevision take_revision(Lines& rest) {
                        .commitid = cvs_field(date_line, "commitid:"),
                        .is_removal = cvs_field(date_line, "state:") == "dead"};
   rest = rest.subspan(3);
-  auto message = take_until(rest, &starts_revision);
-  if (!message.empty() && message[0].starts_with("branches: ")) message = message.subspan(1);
+  std::vector<std::string_view> message;
+  std::ranges::copy_if(take_until(rest, &starts_revision), std::back_inserter(message),
+                       [](std::string_view line) { return !line.starts_with("branches: "); });
   revision.message = trim(fmt::to_string(fmt::join(message, "\n")));
   revision.previous = previous_revision(revision.rev);
   return revision;

@@ -79,6 +79,20 @@ TEST_P(CvsCopy, ACommitIsVisitedOnItsBranchAndTheWayBackLeadsHome) {
   EXPECT_EQ(changes()["only here/a.txt"], "added");
 }
 
+TEST_P(CvsCopy, HistoryLeavesOutEveryLineThatNamesBranches) {
+  // The client names a revision's branches above its message, in a line that a message may hold too.
+  write("notes.txt", "main\n");
+  real->commit(root, "branches: mine\nMain");
+  switch_to("side", true);
+  write("notes.txt", "side\n");
+  real->commit(root, "Side");
+  switch_to("HEAD");
+  write("notes.txt", "again\n");
+  real->commit(root, "\nbranches: yours\nAgain");
+  EXPECT_THAT(column(on_copy("file_log", {{"file", "notes.txt"}}), "message"),
+              UnorderedElementsAre("Again", "Side", "Main", StartsWith("First")));
+}
+
 TEST_P(CvsCopy, AConflictIsNeverOverwrittenAndCanBeSolvedOrReverted) {
   write("logo.png", std::string("\0first", 6));
   run(root, {"cvs", "add", "-kb", "logo.png"});
