@@ -44,7 +44,7 @@ TEST_P(EveryKind, HistoryShowsEachCommitWithItsPathsAndPatch) {
   real->add(root, "süb dir/new.txt");
   real->remove(root, "A.txt");
   real->commit(root, "Second");
-  write("notes.txt", "one\n2\nthree\n");
+  write("notes.txt", "one\n2\n3\nthree\n");
   // Its further lines look like the clients' own output.
   real->commit(root, "Third\n\nr9 | eve | 2020-01-01 | 1 line\n   M /trunk/fake.c\nM src/fake.c");
 
@@ -70,8 +70,10 @@ TEST_P(EveryKind, HistoryShowsEachCommitWithItsPathsAndPatch) {
               ElementsAre(StartsWith("Third"), StartsWith("First")));
 
   const auto blamed = on_copy("blame", {{"file", "notes.txt"}});
-  EXPECT_THAT(column(blamed, "text"), ElementsAre("one", "2", "three"));
-  EXPECT_EQ(blamed[0]["rev"], blamed[2]["rev"]);
+  EXPECT_THAT(column(blamed, "text"), ElementsAre("one", "2", "3", "three"));
+  EXPECT_EQ(blamed[0]["rev"], blamed[3]["rev"]);
+  // Each line of a run from one revision names it, not only the first.
+  EXPECT_EQ(blamed[1]["rev"], blamed[2]["rev"]);
   EXPECT_NE(blamed[0]["rev"], blamed[1]["rev"]);
   EXPECT_THAT(column(blamed, "author"), Each(StartsWith(real->author())));
   EXPECT_THAT(error_on_copy("blame", {{"file", "absent.txt"}}), Not(IsEmpty()));
