@@ -55,7 +55,7 @@ export function ChangedPaths({ repo, id, wholePatch }: ChangedPathsProps) {
       )}
       {details && shownPath !== null && (
         <Frame wide title={`Changes of ${shownPath} in ${id}`} close={() => setShownPath(null)}>
-          <PatchPane patch={patchForPath(details.patch, shownPath)} />
+          <PatchPane patch={patchForPath(details.patch, shownPath, repo.kind)} />
         </Frame>
       )}
     </>
