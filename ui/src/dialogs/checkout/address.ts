@@ -11,5 +11,9 @@ export const exampleAddresses: Readonly<Record<string, string>> = {
 export function proposedName(kind: string, address: string): string {
   const isCvs = kind === "cvs";
   const lastPiece = address.split(isCvs ? /\s/ : /[/:]/).findLast((piece) => piece !== "");
-  return (lastPiece ?? (isCvs ? "module" : "repository")).replace(/\.git$/, "");
+  const name = lastPiece?.replace(/\.git$/, "");
+  // The destination is sent trimmed, and "." or ".." at its end would put the copy into the folder
+  // picked or its parent, among what is already there.
+  if (name === undefined || ["", ".", ".."].includes(name.trimEnd())) return isCvs ? "module" : "repository";
+  return name;
 }
