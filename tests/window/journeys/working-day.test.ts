@@ -137,3 +137,18 @@ test("ignore a file, and copy a path", async ({ desktop }) => {
     .poll(() => app.evaluate(() => document.querySelector("textarea")?.value))
     .toBe(`${project.root}/plan.txt`);
 });
+
+test("look at what is on the server, and close the browser by a press beside it", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "beds/Plan": "roses\n", "notes.txt": "water\n" });
+  const app = await project.open();
+  const browser = dialog("Repository browser");
+
+  await chooseFromMenu(app, "notes.txt", "What is on the server");
+  await expectTexts(app, ".ql-tree .ql-tn", ["▸beds", "notes.txt"]);
+  // As when selecting text in the field, the mouse is let go over the darkened layer.
+  await app.drag(`${browser} input`, { x: 1, y: 1 });
+  await app.evaluate(() => new Promise(requestAnimationFrame));
+  await app.find(browser);
+  await app.click({ x: 1, y: 1 });
+  await app.waitUntilGone(browser);
+});

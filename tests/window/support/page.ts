@@ -3,6 +3,9 @@ import { waitFor } from "./wait.ts";
 /** A CSS selector, or one with a text that the element must hold. The first visible match counts. */
 export type Target = string | { css: string; text: string };
 
+/** A place in the page, in CSS pixels from its top left corner. */
+export type Point = { x: number; y: number };
+
 /** WebDriver's codes for keys, to be used in a text. */
 export const Key = { enter: "\uE007", escape: "\uE00C", tab: "\uE004", control: "\uE009", shift: "\uE008" };
 
@@ -67,12 +70,23 @@ export class Page {
   }
 
   /** As with a real mouse, two of these in quick succession on one spot make a double-click. */
-  click(target: Target): Promise<void> {
+  click(target: Target | Point): Promise<void> {
     return this.clickTimes(target, 1);
   }
 
-  doubleClick(target: Target): Promise<void> {
+  doubleClick(target: Target | Point): Promise<void> {
     return this.clickTimes(target, 2);
+  }
+
+  /** Presses the mouse on one target and lets it go over the other. */
+  async drag(from: Target | Point, to: Target | Point): Promise<void> {
+    const actions = [
+      { type: "pointerMove", ...(await this.pointOf(from)) },
+      { type: "pointerDown", button: 0 },
+      { type: "pointerMove", ...(await this.pointOf(to)) },
+      { type: "pointerUp", button: 0 },
+    ];
+    await this.send("actions", { actions: [{ type: "pointer", id: "mouse", actions }] });
   }
 
   /** Types after what the field holds. */
@@ -102,15 +116,16 @@ export class Page {
     return found as Reference | null; // An element comes back as the driver's reference to it.
   }
 
-  /** Scrolls the target into view and answers its middle, once it is enabled and nothing lies over it. */
-  protected pointOf(target: Target): Promise<{ x: number; y: number }> {
+  /** Scrolls a target into view and answers its middle, once it is enabled and nothing lies over it. */
+  protected async pointOf(target: Target | Point): Promise<Point> {
+    if (typeof target === "object" && "x" in target) return target;
     return waitFor(`${JSON.stringify(target)} to take a click`, async () => {
       const element = await this.lookFor(target);
       return element && this.evaluate(reachableMiddle, element as unknown as Element);
     });
   }
 
-  private async clickTimes(target: Target, times: number): Promise<void> {
+  private async clickTimes(target: Target | Point, times: number): Promise<void> {
     const click = [
       { type: "pointerDown", button: 0 },
       { type: "pointerUp", button: 0 },

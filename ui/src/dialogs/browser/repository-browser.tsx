@@ -16,12 +16,12 @@ export function RepositoryBrowser({ repo, close }: ProjectDialogProps) {
   const revisionKinds = repo.kind === "cvs" ? "tag or revision" : "revision / tag / branch";
 
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents: the keyboard has the button "Close"
+    // On the press, as the dialog frame does: a press in the card let go over the layer is no click on it.
     <div
       class="ql-modal"
       role="dialog"
       aria-label="Repository browser"
-      onClick={(click) => click.target === click.currentTarget && close()}
+      onMouseDown={(press) => press.target === press.currentTarget && close()}
     >
       <div ref={useDialogFocus()} class="ql-card" tabIndex={-1}>
         <div class="ql-row">
