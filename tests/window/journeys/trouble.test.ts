@@ -57,6 +57,17 @@ test("a file that cannot be read as text shows why, not that all its lines are g
   await expectTexts(app, ".ql-sbs-wrap", ["This file is too big or not text."]);
 });
 
+test("a file that was never committed shows why it has no blame, not an empty view", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "plan.txt": "roses\n" });
+  project.write({ "fresh.txt": "new\n" });
+  const app = await project.open();
+
+  await app.click(".qm-mode");
+  await app.click(fileRow("fresh.txt"));
+  await app.click(tool("Blame"));
+  await app.find({ css: `${dialog("Blame - fresh.txt")} .ql-error`, text: "no such path 'fresh.txt'" });
+});
+
 test("a client that floods its output gives an error, and the window goes on", async ({ desktop }) => {
   const project = await Project.create(desktop, { "plan.txt": "roses\n" });
   const app = await project.open();
