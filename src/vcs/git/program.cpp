@@ -12,6 +12,8 @@ void prepare(ClientRun& run) {
   run.launch.environment["GIT_EDITOR"] = ":";
   // Names beyond ASCII stand in a patch as they are, where the page looks for them.
   run.add_options({"-c", "core.quotePath=false"});
+  // The page finds a file's part of a patch by the "a/" and "b/" before its name.
+  run.add_options({"-c", "diff.noprefix=false", "-c", "diff.mnemonicPrefix=false"});
   // The history is read as UTF-8, and with nothing between its records.
   run.add_options({"-c", "i18n.logOutputEncoding=UTF-8", "-c", "log.showSignature=false"});
 }

@@ -124,13 +124,14 @@ TEST_F(GitCopy, NamesThatGitQuotesOrReadsAsMagicMeanThatOneFile) {
 TEST_F(GitCopy, TheUsersSettingsChangeNoAnswerAndStartNoTool) {
   const auto tool = stand_in("tool", "touch '" + at("started") + "'");
   write_file(home(".config/git/config"),
-             "[color]\ndiff = always\n[column]\nui = always\n[diff]\nexternal = " + tool +
-                 "\n[core]\neditor = " + tool + "\n");
+             "[color]\ndiff = always\n[column]\nui = always\n[diff]\nnoprefix = true\nmnemonicPrefix = true\n"
+             "external = " +
+                 tool + "\n[core]\neditor = " + tool + "\n");
   git({"tag", "a"});
   git({"tag", "b"});
   EXPECT_THAT(on_copy("tags").get<Texts>(), UnorderedElementsAre("a", "b"));
   EXPECT_THAT(on_copy("show_revision", {{"id", "HEAD"}})["patch"].get<std::string>(),
-              HasSubstr("\n+capital\n"));
+              AllOf(HasSubstr("\n+++ b/"), HasSubstr("\n+capital\n")));
 
   write("notes.txt", std::string("now\0binary", 10));
   on_copy("save_patch", {{"dest", at("work.patch")}});
