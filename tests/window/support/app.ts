@@ -15,6 +15,12 @@ export interface Launch {
   anyCertificate?: boolean;
 }
 
+/** Where each thread of a process that hangs is waiting. */
+async function stacksOf(desktop: Desktop, pid: number): Promise<string> {
+  const commands = ["set pagination off", "thread apply all bt 30"].flatMap((command) => ["-ex", command]);
+  return desktop.run(["gdb", "-batch", "-p", String(pid), ...commands]).catch((error) => String(error));
+}
+
 export function builtProgram(name: string): string {
   return join(process.env.PELKO_BUILD ?? join(import.meta.dirname, "../../../build"), name);
 }
@@ -38,9 +44,12 @@ export class App extends Page {
       environment: { ...environment, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${await freePort()}` },
     });
     const ended = started.ended.then((code) => Promise.reject(new Error(`It ended with ${code}.`)));
-    const window = await Promise.race([NativeWindow.focused(desktop, started.pid), ended]).catch((cause) => {
-      throw new Error(`${program} showed no window:\n${started.output()}`, { cause });
-    });
+    const window = await Promise.race([NativeWindow.focused(desktop, started.pid), ended]).catch(
+      async (cause) => {
+        const where = await stacksOf(desktop, started.pid);
+        throw new Error(`${program} showed no window:\n${started.output()}\n${where}`, { cause });
+      },
+    );
 
     const target = await listeningAddress(desktop, started);
     const driver = desktop.start(["WebKitWebDriver", `--port=${await freePort()}`, `--target=${target}`]);
