@@ -92,8 +92,21 @@ export class App extends Page {
 
   /** The window's inside as a PNG file, taken from the screen: the driver's own screenshot never returns. */
   async screenshot(path: string): Promise<void> {
-    for (let frame = 0; frame < 3; frame++) await this.evaluate(() => new Promise(requestAnimationFrame));
+    await this.drawn();
     await this.desktop.screenshot(path, await this.window.area());
+  }
+
+  /** The colour that the screen shows in the middle of the target. */
+  async colourOf(target: Target): Promise<string> {
+    const { x, y } = await this.pointOf(target);
+    await this.drawn();
+    const [left = 0, top = 0] = await this.window.area();
+    return this.desktop.colourAt(left + x, top + y);
+  }
+
+  /** Waits until the page's last changes are on the screen. */
+  private async drawn(): Promise<void> {
+    for (let frame = 0; frame < 3; frame++) await this.evaluate(() => new Promise(requestAnimationFrame));
   }
 
   size(): Promise<number[]> {

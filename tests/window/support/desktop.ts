@@ -1,4 +1,4 @@
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { Sandbox } from "./sandbox.ts";
 import { waitFor } from "./wait.ts";
@@ -33,6 +33,15 @@ export class Desktop extends Sandbox {
     await this.run(["scrot", "--overwrite", ...(area ? ["--autoselect", area.join()] : []), path], {
       folder: process.cwd(),
     });
+  }
+
+  /** The colour of a pixel of the screen as it is now, as "#rrggbb". */
+  colourAt(x: number, y: number): string {
+    const screen = readFileSync(this.frameBuffer);
+    const field = (index: number) => screen.readUInt32BE(4 * index);
+    const [headerSize, bytesPerLine, colourCount] = [field(0), field(12), field(19)];
+    const pixel = screen.readUInt32LE(headerSize + 12 * colourCount + y * bytesPerLine + 4 * x);
+    return `#${(pixel & 0xffffff).toString(16).padStart(6, "0")}`;
   }
 
   /** Waits until a program owns the name on the session bus. */
