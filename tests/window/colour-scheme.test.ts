@@ -38,9 +38,13 @@ test("a dark GTK theme makes the page dark", async ({ desktop }) => {
 const controls = {
   "tick box": { opens: [tool("Save my changes")], css: ".qm-tr input:not(:checked)" },
   "radio button": { opens: [tool("Settings")], css: ".qm-radio input:not(:checked)" },
+  selector: { opens: [".qm-mode", tool("Checkout")], css: ".qm-field select" },
 };
 
-test.for([{ scheme: "prefer-dark", background: "#0b1120", drawn: ["tick box", "radio button"] as const }])(
+test.for([
+  { scheme: "default", background: "#f5f7fb", drawn: ["selector"] as const },
+  { scheme: "prefer-dark", background: "#0b1120", drawn: ["tick box", "radio button", "selector"] as const },
+])(
   "with $scheme colours, controls lie on the page's background",
   async ({ scheme, background, drawn }, { desktop }) => {
     await desktop.run(["gsettings", "set", "org.gnome.desktop.interface", "color-scheme", scheme]);
