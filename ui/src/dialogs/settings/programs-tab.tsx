@@ -37,8 +37,15 @@ export function ProgramsTab() {
             <Cell>
               <b>{kindName(key === "brz" ? "bzr" : key)}</b>
             </Cell>
-            {version ? <Cell>{version}</Cell> : <StateCell state="conflict" label="not installed" />}
-            <Cell class="qm-muted">{!version && installHints[key]}</Cell>
+            {version ? (
+              // Without a hint to show, the version takes the hint's room too, and stays on one line.
+              <Cell style={{ gridColumn: "span 2" }}>{version}</Cell>
+            ) : (
+              <>
+                <StateCell state="conflict" label="not installed" />
+                <Cell class="qm-muted">{installHints[key]}</Cell>
+              </>
+            )}
             <Cell />
           </Row>
         ))}
