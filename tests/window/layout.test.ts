@@ -1,7 +1,11 @@
 import { expect } from "vitest";
-import { tool } from "./journeys/landmarks.ts";
+import { dialogRow, tool } from "./journeys/landmarks.ts";
+import { Project } from "./journeys/project.ts";
 import type { App } from "./support/app.ts";
+import { Key, type Target } from "./support/page.ts";
 import { test } from "./support/test.ts";
+
+const smallest = [420, 480] as const;
 
 /** How many lines the text of each element takes. */
 function linesOf(app: App, css: string): Promise<number[]> {
@@ -27,4 +31,27 @@ test("at the first size, no name of a settings tab and no program's version wrap
   await app.find({ css: ".qm-settings section", text: "Fossil" });
   const lines = await linesOf(app, ".qm-settings nav button, .qm-settings section .qm-tr > :nth-child(2)");
   expect(lines).toEqual(Array(3 + 6).fill(1));
+});
+
+test("in the smallest window, every part of a dialog is in sight without scrolling", async ({ desktop }) => {
+  const project = await Project.create(desktop, { "plan.txt": "roses\n", "beds/north.txt": "tulips\n" });
+  project.write({ "plan.txt": "beans\n", "beds/north.txt": "", "notes.txt": "water\n" });
+  const app = await project.open();
+  await app.resize(...smallest);
+  const dialogs: Record<string, Target[]> = {
+    commit: [tool("Save my changes")],
+    history: [tool("History"), dialogRow("Lay out the garden"), dialogRow("beds/north.txt")],
+    modifications: [tool("See my changes"), dialogRow("notes.txt")],
+  };
+  const hidden: Record<string, number> = {};
+  for (const [name, steps] of Object.entries(dialogs)) {
+    for (const step of steps) await app.click(step);
+    hidden[name] = await app.evaluate(() => {
+      const body = document.querySelector(".qm-dlg-body") as HTMLElement;
+      return body.scrollHeight - body.clientHeight;
+    });
+    await app.press(Key.escape);
+    await app.waitUntilGone("[role=dialog]");
+  }
+  expect(hidden).toEqual({ commit: 0, history: 0, modifications: 0 });
 });
