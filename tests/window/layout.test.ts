@@ -55,3 +55,29 @@ test("in the smallest window, every part of a dialog is in sight without scrolli
   }
   expect(hidden).toEqual({ commit: 0, history: 0, modifications: 0 });
 });
+
+test.for([
+  { width: 1280, height: 820, set: "full" },
+  { width: smallest[0], height: smallest[1], set: "simple" },
+  { width: smallest[0], height: smallest[1], set: "full" },
+])(
+  "at $width x $height with the $set set, each separator stands between buttons of one line",
+  async ({ width, height, set }, { desktop }) => {
+    const more = set === "full";
+    const project = await Project.create(desktop, { "plan.txt": "roses\n" });
+    const app = await project.open();
+    await app.resize(width, height);
+    if (more) await app.click(".qm-mode");
+    await app.find(tool(more ? "Repo-browser" : "Undo"));
+    const separators = () =>
+      app.evaluate(() =>
+        [...document.querySelectorAll<HTMLElement>(".qm-sep")]
+          .filter((separator) => getComputedStyle(separator).visibility === "visible")
+          .map(({ previousElementSibling, nextElementSibling }) =>
+            [previousElementSibling, nextElementSibling].map((side) => (side as HTMLElement).offsetTop),
+          )
+          .filter(([before, after]) => before !== after),
+      );
+    await expect.poll(separators).toEqual([]);
+  },
+);

@@ -1,4 +1,4 @@
-import { useState } from "preact/hooks";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import logo from "../../../icons/128x128.png";
 import { readPreference, writePreference } from "../bridge/preferences.ts";
 import { allTools, simpleTools, type Tool } from "../rules/toolbar.ts";
@@ -19,8 +19,16 @@ export function Toolbar() {
     anySelected: selection.value.size > 0,
     fileSelected: singleFile.value !== undefined,
   });
+  const bar = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    const toolbar = bar.current;
+    if (!toolbar) return;
+    const watcher = new ResizeObserver(() => hideLoneSeparators(toolbar));
+    watcher.observe(toolbar);
+    return () => watcher.disconnect();
+  });
   return (
-    <div class="qm-toolbar" role="toolbar" aria-label="Commands">
+    <div class="qm-toolbar" role="toolbar" aria-label="Commands" ref={bar}>
       <span class="qm-brand">
         <img src={logo} width={26} height={26} alt="" />
         <b> Pelko</b>
@@ -62,4 +70,13 @@ function ToolButton({ id, label, icon, enabled, tooltip }: Tool) {
       <span>{waitsForServer ? "..." : label}</span>
     </button>
   );
+}
+
+/** Where the buttons wrap, a separator would stand at the end of a line or the start of the next. */
+function hideLoneSeparators(toolbar: HTMLElement): void {
+  for (const separator of toolbar.querySelectorAll<HTMLElement>(".qm-sep")) {
+    const [before, after] = [separator.previousElementSibling, separator.nextElementSibling] as HTMLElement[];
+    // It keeps its room, so that hiding it cannot change where the buttons wrap.
+    separator.style.visibility = before?.offsetTop === after?.offsetTop ? "" : "hidden";
+  }
 }
