@@ -26,8 +26,8 @@ class MainWindow final : public Window {
   NativeFacilities facilities_;
   Router router_;
   Owned<WebKitWebView> view_;
-  // Only once the view is made: the settings connect to the bus on a thread of their own, and GLib can deadlock
-  // when that thread registers a type that the view's classes are registering on this one.
+  // Only once the view is made: the settings connect to the bus on a thread of their own, and GLib can
+  // deadlock when that thread registers a type that the view's classes are registering on this one.
   ColourScheme colour_scheme_;
 };
 
