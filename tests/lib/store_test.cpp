@@ -104,6 +104,43 @@ TEST_F(StoreFile, ASaveThatFailsOrIsKilledMidwayLeavesTheOldOne) {
   EXPECT_EQ(read_file(store_path()), before);
 }
 
+// A small disk of its own, in a mount namespace of the test's own, first full and then read-only.
+TEST_F(StoreFile, OnAFullOrReadOnlyDiskASaveFailsAndTheWorkStays) {
+  write_file(at("disk/copy/notes.txt"), "precious\n");
+  const auto request = [&](const std::string& command, const std::string& path) {
+    return Json({{"id", 1},
+                 {"cmd", command},
+                 {"args",
+                  {{"path", path},
+                   {"message", "Edit"},
+                   {"files", Texts{"notes.txt"}},
+                   {"newFiles", Texts()}}}})
+        .dump();
+  };
+  write_file(at("first"), request("add_repo", at("disk/copy")));
+  write_file(at("second"), request("remove_repo", at("elsewhere")));
+  write_file(at("commit"), request("commit", at("disk/copy")));
+  const auto script = fmt::format(R"(set -e
+    mount -t tmpfs -o size=512k tmpfs disk
+    mkdir -p disk/copy disk/data && echo precious >disk/copy/notes.txt
+    git -C disk/copy init -q && git -C disk/copy -c user.name=Ann -c user.email=ann@example.org commit -q --allow-empty -m First
+    export XDG_DATA_HOME=$PWD/disk/data
+    {0} <first >/dev/null && cp disk/data/example.quarn.pelko/pelko.json before
+    echo changed >>disk/copy/notes.txt
+    head -c 1M /dev/zero >disk/filler 2>/dev/null || true
+    {0} <second && {0} <commit
+    cmp before disk/data/example.quarn.pelko/pelko.json
+    rm disk/filler && mount -o remount,ro disk
+    {0} <second
+    cmp before disk/data/example.quarn.pelko/pelko.json && cat disk/copy/notes.txt)",
+                                  PELKO_HEADLESS);
+  const auto output = run(at(""), {"unshare", "--mount", "--map-root-user", "sh", "-c", script});
+  EXPECT_THAT(trimmed_lines(output),
+              ElementsAre(HasSubstr(R"("error":"No space left on device")"),
+                          AllOf(HasSubstr(R"("error":)"), HasSubstr("No space left on device")),
+                          HasSubstr(R"("error":"Read-only file system")"), "precious", "changed"));
+}
+
 TEST_F(StoreFile, OverlappingChangesFromTwoProcessesLoseNothing) {
   std::array<std::string, 2> requests;
   for (std::size_t i = 0; i < 200; ++i) {
