@@ -23,7 +23,10 @@ std::string SvnClient::update_to(const std::string& rev, const Login& login) con
 
 void SvnClient::return_to_latest(const Login& login) const {
   require_no_conflicts();
-  pull_changes(login);
+  // Subversion ends well when it leaves a path behind, as it does for a folder that holds files it does not
+  // know. Its summary then tells what stayed where it was.
+  const auto output = pull_changes(login);
+  if (contains(output, "\nSummary of conflicts:")) throw CommandError(std::string(trim(output)));
 }
 
 void SvnClient::clone(const std::string& address, const Login& login) const {

@@ -213,6 +213,16 @@ TEST_F(Svn, EveryKindOfConflictIsListedAndHoldsTheCopyOnItsBranch) {
   EXPECT_EQ(read("A.txt"), "precious\n");
 }
 
+TEST_F(Svn, TheWayBackTellsOfWhatItCouldNotBringBack) {
+  write("beds/deep/a.txt", "a\n");
+  commit({"beds"}, {"beds"});
+  // Subversion keeps the folder for this file, and cannot add its own again.
+  write("beds/x.tmp", "stray\n");
+  on_copy("update_to", {{"rev", on_copy("log").back()["id"]}});
+  EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}),
+              AllOf(HasSubstr("C beds"), HasSubstr("Tree conflicts")));
+}
+
 TEST_F(Svn, HistoryOnABranchNamesPathsAsThePatchDoes) {
   write("src/main.c", "edited\n");
   commit_changes("On the trunk");
