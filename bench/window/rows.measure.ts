@@ -12,8 +12,18 @@ interface Step {
   until: string;
 }
 
-/** Runs in the page. The time from the click to the frame that shows its result, with any command in between. */
+/**
+ * Runs in the page. The time from the click to the frame that shows its result, and from the answer that brought
+ * the rows: the bridge's first act on an answer is to parse it, and theirs is the longest.
+ */
 async function timeStep({ click: [css, text], until }: Step) {
+  const { parse } = JSON;
+  let longest = -1;
+  let answered = 0;
+  JSON.parse = (json: string, reviver?: Parameters<typeof parse>[1]) => {
+    if (json.length > longest) [longest, answered] = [json.length, performance.now()];
+    return parse(json, reviver);
+  };
   const target = [...document.querySelectorAll<HTMLElement>(css)].find((each) =>
     each.textContent.includes(text),
   );
@@ -22,7 +32,9 @@ async function timeStep({ click: [css, text], until }: Step) {
   do await new Promise(requestAnimationFrame);
   while (!document.querySelector(until));
   await new Promise((painted) => setTimeout(painted));
-  return performance.now() - clicked;
+  JSON.parse = parse;
+  const shown = performance.now();
+  return { fromClick: shown - clicked, fromAnswer: shown - (answered || clicked) };
 }
 
 const aRow = ":not(.th):nth-child(9)";
@@ -57,7 +69,8 @@ async function openChangedFiles(desktop: Desktop, count: number) {
   const app = await project.open();
   return async ({ show, click }: { show: Step; click: Step }) => {
     await settle(app);
-    return { show: await app.evaluate(timeStep, show), click: await app.evaluate(timeStep, click) };
+    const shown = await app.evaluate(timeStep, show);
+    return { ...shown, click: (await app.evaluate(timeStep, click)).fromClick };
   };
 }
 
@@ -70,7 +83,7 @@ test("rows", async ({ desktop, onTestFinished }) => {
   for (const [view, steps] of Object.entries(views)) {
     const rounds: Record<"many" | "few", Awaited<ReturnType<typeof few>>>[] = [];
     while (rounds.length < 11) rounds.push({ many: await many(steps), few: await few(steps) });
-    const print = (work: string, key: "show" | "click") =>
+    const print = (work: string, key: "fromAnswer" | "fromClick" | "click") =>
       printRatio(
         work,
         rounds.map((round) => round.many[key]),
@@ -79,7 +92,8 @@ test("rows", async ({ desktop, onTestFinished }) => {
         "ms",
         5,
       );
-    print(`showing 20,000 rows in ${view}`, "show");
+    print(`showing 20,000 rows in ${view}, from the command's answer`, "fromAnswer");
+    print("the same from the click, with the client's own run", "fromClick");
     print("a click in them", "click");
   }
 });
