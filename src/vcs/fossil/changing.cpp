@@ -87,17 +87,19 @@ void FossilClient::remove_files(const Texts& files) const {
 }
 
 void FossilClient::resolve(const Texts& files) const {
+  Texts checked;
   for (const auto& file : files) {
     const auto info = platform::link_info(join_path(root(), file));
     if (!info || !info->is_folder) {
-      require_no_conflict_marks(root(), {file});
+      checked.push_back(file);
       continue;
     }
     // A folder stands for the changed files in it.
-    for (const auto& change : parse_changes(run(args_with_paths({"changes"}, {file})))) {
-      require_no_conflict_marks(root(), {change.path});
+    for (auto& change : parse_changes(run(args_with_paths({"changes"}, {file})))) {
+      checked.push_back(std::move(change.path));
     }
   }
+  require_no_conflict_marks(root(), checked);
 }
 
 std::string FossilClient::ignore(const std::string& folder, const std::string& pattern) const {
