@@ -74,6 +74,10 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
       fail_with(*failure);
     }
   }
+  if (finished.exit_code == 0 && options.with_notices && !is_blank(finished.errors)) {
+    return fmt::format("{}{}{}", finished.output, is_blank(finished.output) ? "" : "\n",
+                       trim(finished.errors));
+  }
   if (finished.exit_code == 0 || (options.accept_failed_output && !is_blank(finished.output))) {
     return std::move(finished.output);
   }

@@ -40,6 +40,8 @@ struct RunOptions {
   bool accept_failed_output = false;
   // For a client that ends with code 0 though it failed: finds the error text in what it printed.
   std::optional<std::string> (*find_failure)(std::string_view output, std::string_view errors) = nullptr;
+  // Keeps what the client says on standard error after its answer: some tell of a conflict only there.
+  bool with_notices = false;
   // After it the client is stopped, and the run has failed.
   std::optional<std::chrono::milliseconds> time_limit;
 };

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "vcs/clients.h"
+#include "vcs/guards.h"
 
 namespace pelko::commands {
 
@@ -32,6 +33,8 @@ std::string add_files(const std::string& path, const Texts& files) {
 std::string remove_files(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
   require_ticked(files);
+  // Removing takes the file from the disk too, and what was not committed would be gone for good.
+  require_committed(*client, files, "commit or revert them first");
   client->remove_files(files);
   return "Marked for removal - commit to send it.";
 }

@@ -8,6 +8,7 @@
 #include "lib/repo_list.h"
 #include "platform/files.h"
 #include "vcs/clients.h"
+#include "vcs/guards.h"
 #include "vcs/listing.h"
 #include "vcs/logins/address.h"
 
@@ -15,13 +16,15 @@ namespace pelko::commands {
 
 std::string update(const std::string& path) {
   const auto client = client_at(path);
-  return client->pull_changes(account_for_repo(*client));
+  const auto login = account_for_repo(*client);
+  return without_conflicts(*client, "The update", [&] { return client->pull_changes(login); });
 }
 
 std::string update_paths(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
   require_inside(files);
-  return client->update_paths(files, account_for_repo(*client));
+  const auto login = account_for_repo(*client);
+  return without_conflicts(*client, "The update", [&] { return client->update_paths(files, login); });
 }
 
 std::string update_to(const std::string& path, const std::string& rev) {
@@ -30,10 +33,14 @@ std::string update_to(const std::string& path, const std::string& rev) {
   if (revision.starts_with('-')) throw CommandError("Not a revision.");
   const auto login = account_for_repo(*client);
   if (revision.empty()) {
-    client->return_to_latest(login);
+    without_conflicts(*client, "The way back to the latest", [&] {
+      client->return_to_latest(login);
+      return std::string();
+    });
     return "Back to the latest.";
   }
-  const auto output = client->update_to(revision, login);
+  const auto output =
+      without_conflicts(*client, "The move", [&] { return client->update_to(revision, login); });
   return is_blank(output) ? fmt::format("The working copy is at {} now.", revision) : output;
 }
 

@@ -201,9 +201,12 @@ TEST_P(EveryKind, AnUpdateKeepsBothSidesOfAConflict) {
   real->commit(colleague, "Theirs");
   write("notes.txt", "one\nmine\nthree\n");
 
+  // Git refuses to start; the others merge, and leave both sides in the file.
   const auto answer = start("update", Json({{"path", root}}).dump()).get();
+  EXPECT_FALSE(answer.ok) << answer.text;
+  EXPECT_THAT(answer.text, HasSubstr("notes.txt"));
   EXPECT_THAT(read("notes.txt"), HasSubstr("mine"));
-  if (answer.ok) {
+  if (real->kind() != VcsKind::Git) {
     EXPECT_THAT(read("notes.txt"), HasSubstr("theirs"));
     EXPECT_EQ(changes()["notes.txt"], "conflict");
   }

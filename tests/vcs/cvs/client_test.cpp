@@ -75,7 +75,8 @@ TEST_P(CvsCopy, ACommitIsVisitedOnItsBranchAndTheWayBackLeadsHome) {
   on_copy("update_to", {{"rev", ""}});
   EXPECT_EQ(files_in(root), at_main_2);
 
-  on_copy("merge", {{"from", "side"}});
+  // Both lines wrote notes.txt.
+  EXPECT_THAT(error_on_copy("merge", {{"from", "side"}}), HasSubstr("left a conflict in notes.txt"));
   EXPECT_EQ(changes()["only here/a.txt"], "added");
 }
 
@@ -100,11 +101,11 @@ TEST_P(CvsCopy, AConflictIsNeverOverwrittenAndCanBeSolvedOrReverted) {
   colleague_commits({{"notes.txt", "theirs\n"}, {"A.txt", "theirs\n"}, {"logo.png", "theirs"}});
   EXPECT_EQ(changes()["A.txt"], "outdated");
   for (const char* name : {"notes.txt", "A.txt", "logo.png"}) write(name, "mine\n");
-  on_copy("update");
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left conflicts in A.txt, logo.png and notes.txt"));
   ASSERT_EQ(changes(), (States{{"notes.txt", "conflict"}, {"A.txt", "conflict"}, {"logo.png", "conflict"}}));
 
   colleague_commits({{"A.txt", "theirs again\n"}});
-  EXPECT_THAT(error_on_copy("update"), HasSubstr("still has conflict marks"));
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("First solve the conflicts in A.txt"));
   EXPECT_THAT(read("A.txt"), HasSubstr("mine"));
   on_files("revert", {"A.txt"});
   EXPECT_EQ(read("A.txt"), "theirs again\n");
@@ -190,10 +191,11 @@ TEST_F(CvsWithoutServer, StatusGivesUpOnASilentOne) {
 
 TEST_F(CvsWithoutServer, FailedCommandsLeaveTheFiles) {
   stand_in("ssh", "exit 255");
-  for (const char* command : {"remove_files", "revert"}) {
-    EXPECT_THAT(error_on_copy(command, {{"files", {"notes.txt"}}}), HasSubstr("end of file from server"));
-    EXPECT_EQ(read("notes.txt"), "precious\n");
-  }
+  EXPECT_THAT(error_on_copy("revert", {{"files", {"notes.txt"}}}), HasSubstr("end of file from server"));
+  // "cvs remove -f" would delete the edit, whatever the server says.
+  EXPECT_THAT(error_on_copy("remove_files", {{"files", {"notes.txt"}}}),
+              HasSubstr("notes.txt has changes that are not committed"));
+  EXPECT_EQ(read("notes.txt"), "precious\n");
 }
 
 TEST_F(CvsWithoutServer, AnAddressCannotNameAProgram) {

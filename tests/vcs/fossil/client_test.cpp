@@ -182,7 +182,7 @@ TEST_F(Fossil, TheUsersToolsOpenNoWindow) {
   write("notes.txt", "mine\n");
 
   EXPECT_THAT(on_copy("diff", {{"file", "notes.txt"}}).get<std::string>(), HasSubstr("-two"));
-  on_copy("update");
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left a conflict in notes.txt"));
   EXPECT_EQ(changes(), (States{{"notes.txt", "conflict"}}));
   EXPECT_THAT(error_on_copy("resolve", {{"files", {"notes.txt"}}}), HasSubstr("still has conflict marks"));
   EXPECT_FALSE(platform::exists(home("opened")));
@@ -193,7 +193,7 @@ TEST_F(Fossil, AFolderIsSolvedOnceNoFileInItHasMarks) {
   write_file(colleague + "/src/main.c", "theirs\n");
   real->commit(colleague, "Theirs");
   write("src/main.c", "mine\n");
-  on_copy("update");
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left a conflict in src/main.c"));
   ASSERT_EQ(changes(), (States{{"src/main.c", "conflict"}}));
 
   const Json folder = {{"files", {"src"}}};

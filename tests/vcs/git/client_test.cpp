@@ -84,7 +84,7 @@ TEST_F(GitCopy, AnUpdateThatEndsInAConflictSaysSoAndCanBeFinished) {
   real->commit(colleague, "Theirs");
   write("notes.txt", "mine\n");
   commit({"notes.txt"});
-  EXPECT_THAT(error_on_copy("update"), HasSubstr("fix conflicts"));
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left a conflict in notes.txt"));
 
   write("notes.txt", "both\n");
   on_copy("resolve", {{"files", {"notes.txt"}}});

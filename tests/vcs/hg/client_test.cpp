@@ -44,7 +44,8 @@ TEST_F(MercurialCopy, NoNameOrMessageIsReadAsAPatternOrAnOption) {
 TEST_F(MercurialCopy, ARefusedRemovalDeletesNothing) {
   write("notes.txt", "precious\n");
   const auto before = files_in(root);
-  EXPECT_THAT(error_on_copy("remove_files", {{"files", {"A.txt", "notes.txt"}}}), HasSubstr("is modified"));
+  EXPECT_THAT(error_on_copy("remove_files", {{"files", {"A.txt", "notes.txt"}}}),
+              HasSubstr("notes.txt has changes that are not committed"));
   EXPECT_EQ(files_in(root), before);
 }
 
@@ -67,7 +68,7 @@ TEST_F(MercurialCopy, AConflictStartsNoToolAndCanBeReverted) {
   switch_to("default");
   commit_text("notes.txt", "mine\n");
 
-  EXPECT_THAT(error_on_copy("merge", {{"from", "v1"}}), HasSubstr("conflicts"));
+  EXPECT_THAT(error_on_copy("merge", {{"from", "v1"}}), HasSubstr("left a conflict in notes.txt"));
   EXPECT_FALSE(platform::exists(at("started")));
   EXPECT_THAT(read("notes.txt"), AllOf(HasSubstr("mine"), HasSubstr("theirs")));
   on_copy("revert", {{"files", {"notes.txt"}}});

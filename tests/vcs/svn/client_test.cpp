@@ -199,14 +199,14 @@ TEST_F(Svn, EveryKindOfConflictIsListedAndHoldsTheCopyOnItsBranch) {
   write("A.txt", "precious\n");
   write("src/main.c", "mine\n");
   svn({"propset", "owner", "me", "notes.txt"});
-  on_copy("update");
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left conflicts in A.txt, notes.txt and src/main.c"));
 
   auto listed = changes();
   std::erase_if(listed, [](const auto& change) { return change.second == "untracked"; });
   EXPECT_EQ(listed, (States{{"A.txt", "conflict"}, {"notes.txt", "conflict"}, {"src/main.c", "conflict"}}));
   EXPECT_THAT(error_on_copy("switch_branch", {{"name", "^/branches/x"}, {"create", false}}),
-              HasSubstr("still conflicted"));
-  EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}), HasSubstr("still conflicted"));
+              HasSubstr("First solve the conflicts in A.txt"));
+  EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}), HasSubstr("First solve the conflicts in A.txt"));
 
   on_copy("resolve", {{"files", {"A.txt", "notes.txt", "src"}}});
   EXPECT_EQ(changes(), (States{{"A.txt", "added"}, {"src/main.c", "modified"}}));
@@ -219,8 +219,7 @@ TEST_F(Svn, TheWayBackTellsOfWhatItCouldNotBringBack) {
   // Subversion keeps the folder for this file, and cannot add its own again.
   write("beds/x.tmp", "stray\n");
   on_copy("update_to", {{"rev", on_copy("log").back()["id"]}});
-  EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}),
-              AllOf(HasSubstr("C beds"), HasSubstr("Tree conflicts")));
+  EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}), HasSubstr("left a conflict in beds"));
 }
 
 TEST_F(Svn, HistoryOnABranchNamesPathsAsThePatchDoes) {

@@ -1,0 +1,65 @@
+#include "vcs/guards.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "vcs/path_set.h"
+
+namespace pelko {
+namespace {
+
+std::string listed(const Texts& paths) {
+  if (paths.size() == 1) return paths.front();
+  return fmt::format("{} and {}", fmt::join(paths.begin(), paths.end() - 1, ", "), paths.back());
+}
+
+[[noreturn]] void fail_with_conflicts(std::string_view lead, const Texts& paths) {
+  const bool one = paths.size() == 1;
+  throw CommandError(fmt::format(
+      "{} {} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed (Resolved)\".",
+      lead, one ? "a conflict" : "conflicts", listed(paths), one ? "it" : "each", one ? "it" : "them"));
+}
+
+}  // namespace
+
+Texts conflicted_paths(const Client& client) {
+  Texts paths;
+  for (const auto& change : client.local_changes()) {
+    if (change.state == State::Conflict) paths.push_back(change.path);
+  }
+  std::ranges::sort(paths);
+  paths.erase(std::ranges::unique(paths).begin(), paths.end());
+  return paths;
+}
+
+std::string without_conflicts(const Client& client, std::string_view step,
+                              const std::function<std::string()>& run) {
+  if (const auto pending = conflicted_paths(client); !pending.empty()) {
+    fail_with_conflicts("First solve the", pending);
+  }
+  std::string output;
+  try {
+    output = run();
+  } catch (const CommandError&) {
+    if (const auto left = conflicted_paths(client); !left.empty())
+      fail_with_conflicts(fmt::format("{} left", step), left);
+    throw;
+  }
+  if (const auto left = conflicted_paths(client); !left.empty())
+    fail_with_conflicts(fmt::format("{} left", step), left);
+  return output;
+}
+
+void require_committed(const Client& client, const Texts& files, std::string_view what_to_do) {
+  const PathSet chosen(files);
+  for (const auto& change : client.local_changes()) {
+    if (change.state == State::Missing || change.state == State::Deleted) continue;
+    if (!chosen.covers(change.path)) continue;
+    // A ticked file that was never committed is the client's to refuse; one in a ticked folder would go too.
+    if (change.state == State::Untracked && chosen.has(change.path)) continue;
+    throw CommandError(fmt::format("{} has changes that are not committed: {}.", change.path, what_to_do));
+  }
+}
+
+}  // namespace pelko
