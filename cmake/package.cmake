@@ -2,9 +2,10 @@
 
 include(GNUInstallDirs)
 
-foreach(key company description)
+foreach(key company email description)
   string(JSON APP_${key} GET "${APP_JSON}" ${key})
 endforeach()
+set(PACKAGE_MAINTAINER "${APP_company} <${APP_email}>")
 
 install(TARGETS pelko)
 
@@ -25,10 +26,12 @@ install_icon(logo.svg scalable)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "${APP_company}")
+set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${APP_description}")
-set(CPACK_PACKAGE_DESCRIPTION "One plain window onto Git, Subversion, Mercurial, CVS, Bazaar and Fossil
-working copies. It runs each system's own command-line client.")
+set(CPACK_PACKAGE_DESCRIPTION "${APP_productName} shows what you changed in your working copies, their history, and
+the everyday operations from getting the newest work to a merge. It does no
+version control of its own: it runs each system's command-line client, and
+keeps passwords in the desktop's key store.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://${HOST_product}/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION vcs)
