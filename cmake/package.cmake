@@ -45,6 +45,27 @@ foreach(index RANGE ${last})
   endif()
 endforeach()
 
+# Fills in the template docs/NAME.in, and installs it compressed as far as gzip goes, without a time stamp.
+function(install_compressed name destination)
+  set(file ${GENERATED_DIR}/${name})
+  configure_file(docs/${name}.in ${file} @ONLY)
+  add_custom_command(
+    OUTPUT ${file}.gz
+    COMMAND gzip -9 --no-name --keep --force ${file}
+    DEPENDS ${file}
+    VERBATIM)
+  add_custom_target(document_${name} ALL DEPENDS ${file}.gz)
+  install(FILES ${file}.gz DESTINATION ${destination})
+endfunction()
+install_compressed(pelko.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install_compressed(changelog ${CMAKE_INSTALL_DOCDIR})
+
+file(STRINGS docs/changelog.in newest_entry LIMIT_COUNT 1)
+string(REGEX MATCH "^([^ ]+) \\(([^)]*)\\)" newest_entry "${newest_entry}")
+if(NOT (CMAKE_MATCH_1 STREQUAL PROJECT_NAME AND CMAKE_MATCH_2 STREQUAL PROJECT_VERSION))
+  message(FATAL_ERROR "docs/changelog.in does not begin with an entry for ${PROJECT_NAME} ${PROJECT_VERSION}")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
