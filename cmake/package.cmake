@@ -79,11 +79,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION vcs)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
-# The libraries are read from the program; named here is what it runs to update itself and to open links.
+# The libraries are read from the program; named here is what it runs to update itself (curl, then
+# "pkexec apt-get install") and to open links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, curl, pkexec, xdg-utils")
-# It works with any of the clients, and needs a credential store only to save logins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "apt, ca-certificates, curl, pkexec, xdg-utils")
+# It works with any of the clients, which reach ssh:// servers through ssh, and needs a credential store only to
+# save logins. The toolbar's glyphs are empty boxes without the fonts.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS git subversion mercurial cvs brz fossil openssh-client
        "gnome-keyring | keepassxc" fonts-dejavu-core fonts-symbola fonts-noto-color-emoji)
+# Where gh is installed, its token is a login for its hosts.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS gh)
 
 include(CPack)
