@@ -1,8 +1,8 @@
-import { useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import { revert, status, update } from "../bridge/commands.ts";
 import { confirmed } from "../bridge/native-dialogs.ts";
+import { outcomeOf } from "../rules/outcome.ts";
 import { selectionAfterClick } from "../rules/selection.ts";
-import { lastLine } from "../rules/text.ts";
 import { refresh } from "../state/folder.ts";
 import { openDialog } from "../state/overlays.ts";
 import { sayFailure } from "../state/toast.ts";
@@ -21,18 +21,26 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
   const { running, run } = useOperation();
   const { compare, diffDialog } = useDiffOnTop(repo);
   const changes = answer?.changes;
+  // A path that a reload no longer lists is not shown selected, so nothing may act on it.
+  const listed = new Set(changes?.map((change) => change.path));
+  const chosen = [...selected].filter((path) => listed.has(path));
+  // Nor is it selected when it comes back later.
+  useEffect(() => {
+    if (changes && chosen.length < selected.size) setSelected(new Set(chosen));
+  }, [changes]);
 
   const closeAndRefresh = () => {
     close();
     refresh();
   };
   const act = async (request: Promise<string>, fallback: string) => {
-    await run(request.then((output) => lastLine(output) || fallback));
+    await run(request.then((output) => outcomeOf(output, fallback)));
     reload();
   };
   const revertSelected = async () => {
-    if (await confirmed(`Revert ${selected.size} file(s)? Your changes in them are lost.`)) {
-      await act(revert(repo.path, [...selected]), "Reverted.");
+    const files = chosen;
+    if (await confirmed(`Revert ${files.length} file(s)? Your changes in them are lost.`)) {
+      await act(revert(repo.path, files), "Reverted.");
     }
   };
 
@@ -42,13 +50,10 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
       <Button disabled={running} onClick={() => act(update(repo.path), "Updated.")}>
         Update
       </Button>
-      <Button
-        disabled={selected.size === 0}
-        onClick={() => openDialog({ k: "commit", repo, files: [...selected] })}
-      >
+      <Button disabled={chosen.length === 0} onClick={() => openDialog({ k: "commit", repo, files: chosen })}>
         Commit...
       </Button>
-      <Button disabled={selected.size === 0 || running} onClick={revertSelected}>
+      <Button disabled={chosen.length === 0 || running} onClick={revertSelected}>
         Revert
       </Button>
       <Button main onClick={closeAndRefresh}>
@@ -78,7 +83,7 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
           )}
           rowProps={(change) => ({
             selected: selected.has(change.path),
-            onClick: (click) => setSelected(selectionAfterClick(selected, change.path, click)),
+            onClick: (click) => setSelected(selectionAfterClick(new Set(chosen), change.path, click)),
             onDblClick: () => compare(change),
           })}
         >
