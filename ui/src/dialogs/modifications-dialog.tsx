@@ -8,7 +8,7 @@ import { openDialog } from "../state/overlays.ts";
 import { sayFailure } from "../state/toast.ts";
 import { Button } from "../widgets/controls.tsx";
 import { StateCell, StateIcon } from "../widgets/file-state.tsx";
-import { Cell, Note, Table } from "../widgets/table.tsx";
+import { Cell, CutAtStart, Note, Table } from "../widgets/table.tsx";
 import { useDiffOnTop } from "./diff/diff-dialog.tsx";
 import { Frame } from "./frame.tsx";
 import type { ProjectDialogProps } from "./props.ts";
@@ -76,7 +76,7 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
                 <StateIcon state={state} />
               </Cell>
               <Cell class="qm-name">
-                <span>{path}</span>
+                <CutAtStart text={path} />
               </Cell>
               <StateCell state={state} />
             </>
