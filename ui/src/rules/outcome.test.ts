@@ -45,6 +45,13 @@ test.each([
     "----\ncheckout:     22970d6a 2026-12-30 UTC\ntags:         trunk\nchanges:      None. Already up-to-date\n",
     "changes:      None. Already up-to-date",
   ],
+  ["svn switch that changes a file", "U    a.txt\nUpdated to revision 4.\n", "Updated to revision 4."],
+  [
+    "hg update to another branch",
+    "0 files updated, 0 files merged, 1 files removed, 0 files unresolved\n",
+    "0 files updated, 0 files merged, 1 files removed, 0 files unresolved",
+  ],
+  ["the program's CVS switch", "On branch feat", "On branch feat"],
   [
     "the program's own sentence",
     "Marked as solved - commit when ready.",
