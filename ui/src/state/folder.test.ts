@@ -50,3 +50,14 @@ test("a refresh keeps what the other projects' expanded folders show", async () 
   refresh();
   expect([kids.value.get("/b|docs"), kids.value.get("/a|")]).toEqual([[entry("docs/old", true)], undefined]);
 });
+
+test("a path that a new listing no longer holds leaves the selection", async () => {
+  const program = fakeProgram();
+  const { openFolder, refresh, selection, targets } = await import("./folder.ts");
+  openFolder(repo("a"), "");
+  await program.answer("tree /a", [entry("gone"), entry("kept")]);
+  selection.value = new Set(["gone", "kept"]);
+  refresh();
+  await program.answer("tree /a", [entry("kept")]);
+  expect(targets.value).toEqual(["kept"]);
+});
