@@ -60,7 +60,7 @@ test.each([
   ["CVS's empty update, as the program answers it", "Already up to date.", "Already up to date."],
   // Closing lines about one file, a heading or a hint: the sentence stands in.
   ["svn revert", "Reverted 'a.txt'\nReverted '-lead.txt'\n", said],
-  ["svn revert that passes over a path", "Reverted 'a.txt'\nSkipped '-lead.txt'\n", said],
+
   [
     "svn merge",
     "--- Merging r3 through r4 into '.':\nU    a.txt\n--- Recording mergeinfo for merge of r3 through r4 into '.':\n U   .\n",
@@ -110,6 +110,18 @@ test.each([
   ],
   ["fossil merge", "UPDATE a.txt\n", said],
   ["an empty answer", "", said],
+  // A path passed over: the whole account.
+  [
+    "svn revert of a file and a new one",
+    "Reverted 'a.txt'\nSkipped 'new.txt'\n",
+    "Reverted 'a.txt'\nSkipped 'new.txt'",
+  ],
+  ["svn revert of a new file", "Skipped 'new.txt'\n", "Skipped 'new.txt'"],
+  [
+    "svn update that passes over a conflict",
+    "Updating '.':\nSkipped 'a.txt' -- Node remains in conflict\nAt revision 4.\nSummary of conflicts:\n  Skipped paths: 1\n",
+    "Updating '.':\nSkipped 'a.txt' -- Node remains in conflict\nAt revision 4.\nSummary of conflicts:\n  Skipped paths: 1",
+  ],
   ["a blank answer", " \n\t\n", said],
 ])("%s: %j says %j", (_, answer, toast) => {
   expect(outcomeOf(answer, said)).toBe(toast);

@@ -8,7 +8,7 @@ const notSummaries: readonly RegExp[] = [
   // A status code before a path: svn's and bzr's columns ("U    a.txt", " U   .", "+N  f.txt"), CVS's
   // "U a.txt", Git's "M<tab>a.txt", Fossil's "UPDATE a.txt" and "REVERT   a.txt".
   /^\s*[A-Z?!~*+-]{1,8}\s+\S/,
-  // svn about one path: "Reverted 'a.txt'", "Skipped '-lead.txt'", "Restored 'a.txt'".
+  // svn about one path: "Reverted 'a.txt'", "Restored 'a.txt'".
   /^[A-Z][a-z]+ '.*'$/,
   // A heading of what follows: "Updating '.':", "--- Recording mergeinfo for merge of r3 through r4 into '.':".
   /:$/,
@@ -32,9 +32,11 @@ export function isSummary(line: string): boolean {
 
 /**
  * The text of a success toast: the client's closing line where it sums up what happened, else the
- * command's own sentence.
+ * command's own sentence. Where the client passed over a path, no sentence may say that all went well: then
+ * the toast holds the client's whole account.
  */
 export function outcomeOf(answer: string, sentence: string): string {
+  if (/^Skipped\b/m.test(answer)) return answer.trim();
   const line = lastLine(answer);
   return isSummary(line) ? line.trim() : sentence;
 }
