@@ -73,6 +73,11 @@ test.each([
   ],
   ["svn update of one path", "Updating 'a.txt':\n", said],
   [
+    "svn update of two paths",
+    "Updating 'a.txt':\nU    a.txt\nUpdated to revision 6.\nUpdating '-lead.txt':\nAt revision 6.\nSummary of updates:\n  Updated 'a.txt' to r6.\n  Updated '-lead.txt' to r6.\n",
+    said,
+  ],
+  [
     "git merge",
     "Updating b0a1e8c..45ded0d\nFast-forward\n f.txt | 1 +\n 1 file changed, 1 insertion(+)\n create mode 100644 f.txt\n",
     said,

@@ -8,8 +8,9 @@ const notSummaries: readonly RegExp[] = [
   // A status code before a path: svn's and bzr's columns ("U    a.txt", " U   .", "+N  f.txt"), CVS's
   // "U a.txt", Git's "M<tab>a.txt", Fossil's "UPDATE a.txt" and "REVERT   a.txt".
   /^\s*[A-Z?!~*+-]{1,8}\s+\S/,
-  // svn about one path: "Reverted 'a.txt'", "Restored 'a.txt'".
-  /^[A-Z][a-z]+ '.*'$/,
+  // svn about one path: "Reverted 'a.txt'", "Restored 'a.txt'", and in its summary of updates
+  // "  Updated '-lead.txt' to r6.".
+  /^\s*[A-Z][a-z]+ '[^']*'( .*)?$/,
   // A heading of what follows: "Updating '.':", "--- Recording mergeinfo for merge of r3 through r4 into '.':".
   /:$/,
   // Advice in brackets: Git's "(use "git push" to publish your local commits)", CVS's "(Locally modified a.txt
