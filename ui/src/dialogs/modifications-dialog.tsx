@@ -38,9 +38,8 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
     reload();
   };
   const revertSelected = async () => {
-    const files = chosen;
-    if (await confirmed(`Revert ${files.length} file(s)? Your changes in them are lost.`)) {
-      await act(revert(repo.path, files), "Reverted.");
+    if (await confirmed(`Revert ${chosen.length} file(s)? Your changes in them are lost.`)) {
+      await act(revert(repo.path, chosen), "Reverted.");
     }
   };
 
