@@ -57,6 +57,11 @@ std::vector<TreeEntry> browse(const std::string& path, const std::string& sub, c
 Repo clone(const std::string& kind, const std::string& url, const std::string& dest) {
   const auto known_kind = parse_kind(kind);
   if (!known_kind) throw CommandError("Choose the kind of repository");
+  // A relative path would be taken from the folder that the program started in, which the user never sees.
+  if (!dest.empty() && !dest.starts_with('/')) {
+    throw CommandError(
+        "Give the checkout folder's whole path, beginning with \"/\", or choose it with \"...\".");
+  }
   // Absolute, it cannot be read as an option, and does not depend on the folder that the client runs in.
   const auto root = dest.empty() ? dest : platform::absolute_path(dest);
   const auto client = client_for({*known_kind, std::string(without_trailing(root, "/"))});

@@ -34,6 +34,8 @@ TEST_F(Checks, RefuseBeforeAnyClientRuns) {
   const std::string tag = "Give the tag a name without spaces (for example v1.2).";
   const std::string pattern = "Give a file name or pattern (for example *.log).";
   const std::string address = "Paste the repository address (https://..., ssh://... or git@...).";
+  const std::string relative =
+      "Give the checkout folder's whole path, beginning with \"/\", or choose it with \"...\".";
   const auto clone = [](const char* kind, const char* url, const char* dest) {
     return Json{{"kind", kind}, {"url", url}, {"dest", dest}};
   };
@@ -76,12 +78,16 @@ TEST_F(Checks, RefuseBeforeAnyClientRuns) {
       {"clone", clone("git", "--upload-pack=x@y", "/x"), address},
       {"clone", clone("git", "git@h:p", ""), "Choose a folder"},
       {"clone", clone("git", "git@h:p", "/"), "Choose a folder"},
+      {"clone", clone("git", "git@h:p", "relclone"), relative},
+      {"clone", clone("svn", "https://h/p", "./relclone"), relative},
+      {"clone", clone("hg", "https://h/p", "~/relclone"), relative},
   };
   for (const auto& [command, arguments, error] : cases) {
     EXPECT_EQ(error_of(command, in_copy(arguments)), error) << command << arguments;
   }
   EXPECT_FALSE(platform::exists(at("client-ran")));
   EXPECT_FALSE(platform::exists(at("copy/absent")));
+  EXPECT_FALSE(platform::exists("relclone"));
   EXPECT_FALSE(platform::exists(at("copy/.gitignore")));
   EXPECT_EQ(error_of("diff", in_copy({{"file", "link/secret.txt"}})), outside);
 }

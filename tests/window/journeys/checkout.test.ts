@@ -1,7 +1,7 @@
 import { existsSync, mkdirSync } from "node:fs";
 import { expect } from "vitest";
 import { test } from "../support/test.ts";
-import { dialogButton, expectTexts, fill, success } from "./landmarks.ts";
+import { dialogButton, expectTexts, failure, fill, success } from "./landmarks.ts";
 import { Project } from "./project.ts";
 
 test("check out through the folder picker, then remove the project from the list", async ({
@@ -15,6 +15,12 @@ test("check out through the folder picker, then remove the project from the list
   await app.click({ css: ".qm-choice", text: "Get a project from a link" });
   await app.type(".qm-field select", "Git");
   await fill(app, "URL of repository", address);
+  // The folder that the program was started in is nowhere to be seen, so it does not take a relative path.
+  await fill(app, "Checkout directory", "relclone");
+  await app.click(dialogButton("OK"));
+  await app.find(
+    failure('Give the checkout folder\'s whole path, beginning with "/", or choose it with "...".'),
+  );
   await app.click(dialogButton("..."));
   await (await app.dialog()).pick(desktop.at("work"));
   await app.click(dialogButton("OK"));

@@ -78,6 +78,31 @@ export class Page {
     return this.clickTimes(target, 2);
   }
 
+  /** A click with Ctrl held. */
+  async controlClick(target: Target): Promise<void> {
+    const pause = { type: "pause", duration: 0 };
+    const keys = [
+      { type: "keyDown", value: Key.control },
+      pause,
+      pause,
+      pause,
+      { type: "keyUp", value: Key.control },
+    ];
+    const mouse = [
+      pause,
+      { type: "pointerMove", ...(await this.pointOf(target)) },
+      { type: "pointerDown", button: 0 },
+      { type: "pointerUp", button: 0 },
+      pause,
+    ];
+    await this.send("actions", {
+      actions: [
+        { type: "key", id: "keyboard", actions: keys },
+        { type: "pointer", id: "mouse", actions: mouse },
+      ],
+    });
+  }
+
   /** Presses the mouse on one target and lets it go over the other. */
   async drag(from: Target | Point, to: Target | Point): Promise<void> {
     const actions = [

@@ -1,14 +1,14 @@
-import { useState } from "preact/hooks";
+import { useEffect, useState } from "preact/hooks";
 import { revert, status, update } from "../bridge/commands.ts";
 import { confirmed } from "../bridge/native-dialogs.ts";
+import { outcomeOf } from "../rules/outcome.ts";
 import { selectionAfterClick } from "../rules/selection.ts";
-import { lastLine } from "../rules/text.ts";
 import { refresh } from "../state/folder.ts";
 import { openDialog } from "../state/overlays.ts";
 import { sayFailure } from "../state/toast.ts";
 import { Button } from "../widgets/controls.tsx";
 import { StateCell, StateIcon } from "../widgets/file-state.tsx";
-import { Cell, Note, Table } from "../widgets/table.tsx";
+import { Cell, CutAtStart, Note, Table } from "../widgets/table.tsx";
 import { useDiffOnTop } from "./diff/diff-dialog.tsx";
 import { Frame } from "./frame.tsx";
 import type { ProjectDialogProps } from "./props.ts";
@@ -21,18 +21,25 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
   const { running, run } = useOperation();
   const { compare, diffDialog } = useDiffOnTop(repo);
   const changes = answer?.changes;
+  // A path that a reload no longer lists is not shown selected, so nothing may act on it.
+  const listed = new Set(changes?.map((change) => change.path));
+  const chosen = [...selected].filter((path) => listed.has(path));
+  // Nor is it selected when it comes back later.
+  useEffect(() => {
+    if (changes && chosen.length < selected.size) setSelected(new Set(chosen));
+  }, [changes]);
 
   const closeAndRefresh = () => {
     close();
     refresh();
   };
   const act = async (request: Promise<string>, fallback: string) => {
-    await run(request.then((output) => lastLine(output) || fallback));
+    await run(request.then((output) => outcomeOf(output, fallback)));
     reload();
   };
   const revertSelected = async () => {
-    if (await confirmed(`Revert ${selected.size} file(s)? Your changes in them are lost.`)) {
-      await act(revert(repo.path, [...selected]), "Reverted.");
+    if (await confirmed(`Revert ${chosen.length} file(s)? Your changes in them are lost.`)) {
+      await act(revert(repo.path, chosen), "Reverted.");
     }
   };
 
@@ -42,13 +49,10 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
       <Button disabled={running} onClick={() => act(update(repo.path), "Updated.")}>
         Update
       </Button>
-      <Button
-        disabled={selected.size === 0}
-        onClick={() => openDialog({ k: "commit", repo, files: [...selected] })}
-      >
+      <Button disabled={chosen.length === 0} onClick={() => openDialog({ k: "commit", repo, files: chosen })}>
         Commit...
       </Button>
-      <Button disabled={selected.size === 0 || running} onClick={revertSelected}>
+      <Button disabled={chosen.length === 0 || running} onClick={revertSelected}>
         Revert
       </Button>
       <Button main onClick={closeAndRefresh}>
@@ -71,14 +75,14 @@ export function ModificationsDialog({ repo, close }: ProjectDialogProps) {
                 <StateIcon state={state} />
               </Cell>
               <Cell class="qm-name">
-                <span>{path}</span>
+                <CutAtStart text={path} />
               </Cell>
               <StateCell state={state} />
             </>
           )}
           rowProps={(change) => ({
             selected: selected.has(change.path),
-            onClick: (click) => setSelected(selectionAfterClick(selected, change.path, click)),
+            onClick: (click) => setSelected(selectionAfterClick(new Set(chosen), change.path, click)),
             onDblClick: () => compare(change),
           })}
         >

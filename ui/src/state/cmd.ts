@@ -27,7 +27,11 @@ async function projectCommand(
   const file = singleFile.value;
   switch (id) {
     case "update":
-      return runCommand("Update", files.length ? commands.updatePaths(path, files) : commands.update(path));
+      return runCommand(
+        "Update",
+        files.length ? commands.updatePaths(path, files) : commands.update(path),
+        "Updated.",
+      );
     case "push":
       return runCommand("Push", commands.push(path));
     case "add":
@@ -36,7 +40,7 @@ async function projectCommand(
       return runCommand("Resolved", commands.resolve(path, files));
     case "revert":
       if (!(await confirmed(`Revert ${files.join(", ")}? Your changes in them are lost.`))) return;
-      return runCommand("Revert", commands.revert(path, files));
+      return runCommand("Revert", commands.revert(path, files), "Reverted.");
     case "delete":
       if (!(await confirmed(`Delete ${files.join(", ")} (from version control and the disk)?`))) return;
       return runCommand("Delete", commands.removeFiles(path, files));

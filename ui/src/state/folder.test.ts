@@ -38,3 +38,26 @@ test("a refresh reads the open project's expanded folders, and no other project'
   refresh();
   expect(program.waiting().slice(before)).toEqual(["tree /a docs", "tree /a src", "status /a"]);
 });
+
+test("a refresh keeps what the other projects' expanded folders show", async () => {
+  const program = fakeProgram();
+  const { openFolder, refresh } = await import("./folder.ts");
+  const { kids } = await import("./listings.ts");
+  openFolder(repo("b"), "docs");
+  await program.answer("tree /b docs", [entry("docs/old", true)]);
+  openFolder(repo("a"), "");
+  await program.answer("tree /a", [entry("gone")]);
+  refresh();
+  expect([kids.value.get("/b|docs"), kids.value.get("/a|")]).toEqual([[entry("docs/old", true)], undefined]);
+});
+
+test("a path that a new listing no longer holds leaves the selection", async () => {
+  const program = fakeProgram();
+  const { openFolder, refresh, selection, targets } = await import("./folder.ts");
+  openFolder(repo("a"), "");
+  await program.answer("tree /a", [entry("gone"), entry("kept")]);
+  selection.value = new Set(["gone", "kept"]);
+  refresh();
+  await program.answer("tree /a", [entry("kept")]);
+  expect(targets.value).toEqual(["kept"]);
+});

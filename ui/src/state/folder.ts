@@ -1,6 +1,6 @@
 /** The open project and folder, with the project's status and the selection in the folder. */
 
-import { batch, computed, signal } from "@preact/signals";
+import { batch, computed, effect, signal } from "@preact/signals";
 import * as commands from "../bridge/commands.ts";
 import type { Repo, Status } from "../bridge/records.ts";
 import { isCentral } from "../rules/kinds.ts";
@@ -18,6 +18,16 @@ export const stateCounts = computed(() => status.value && countStates(status.val
 
 /** The open folder's entries; undefined while they have not been read. */
 export const entries = computed(() => (place.value ? kids.value.get(listingKey(place.value)) : undefined));
+
+// A command acts only on rows that are shown selected: a path that a new listing no longer holds leaves the selection.
+effect(() => {
+  const listed = entries.value;
+  const selected = selection.peek();
+  if (!listed || selected.size === 0) return;
+  const paths = new Set(listed.map((entry) => entry.path));
+  const kept = [...selected].filter((path) => paths.has(path));
+  if (kept.length < selected.size) selection.value = new Set(kept);
+});
 
 /** Where the selected entry stands among `entries` when it is the only one, else -1. */
 export const singleIndex = computed(() => {

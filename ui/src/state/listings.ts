@@ -53,9 +53,17 @@ export function toggleNode(place: Place): void {
   if (!kids.value.has(key)) loadListing(place);
 }
 
-/** Forgets every listing, then reads the given folder and the expanded folders of its project again. */
+/**
+ * Forgets the listings of the given folder's project, then reads that folder and the project's expanded
+ * folders again. The expanded folders of the other projects keep what they show.
+ */
 export function reloadListings(place: Place): void {
-  kids.value = new Map();
+  const kept = new Map<string, readonly TreeEntry[]>();
+  for (const [key, shown] of openTree.value) {
+    const entries = kids.value.get(key);
+    if (entries && shown.repo.path !== place.repo.path) kept.set(key, entries);
+  }
+  kids.value = kept;
   for (const shown of new Map(openTree.value).set(listingKey(place), place).values()) {
     if (shown.repo.path === place.repo.path) loadListing(shown);
   }

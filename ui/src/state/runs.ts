@@ -1,5 +1,5 @@
 import { computed, signal } from "@preact/signals";
-import { lastLine } from "../rules/text.ts";
+import { outcomeOf } from "../rules/outcome.ts";
 import { refresh } from "./folder.ts";
 import { report } from "./toast.ts";
 
@@ -7,10 +7,17 @@ import { report } from "./toast.ts";
 export const runs = signal<readonly string[]>([]);
 export const busy = computed(() => runs.value.length > 0);
 
-/** Keeps the page busy until the request ends, then says how it ended and shows the new state. */
-export async function runCommand(label: string, request: Promise<string>): Promise<void> {
+/**
+ * Keeps the page busy until the request ends, then says how it ended and shows the new state. The sentence
+ * stands for a success whose answer does not sum it up.
+ */
+export async function runCommand(
+  label: string,
+  request: Promise<string>,
+  sentence = `${label} done.`,
+): Promise<void> {
   runs.value = [...runs.value, label];
-  await report(request.then((output) => lastLine(output) || `${label} done.`));
+  await report(request.then((output) => outcomeOf(output, sentence)));
   runs.value = runs.value.toSpliced(runs.value.indexOf(label), 1);
   refresh();
 }

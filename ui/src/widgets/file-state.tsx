@@ -1,5 +1,5 @@
 import { stateLabel } from "../rules/states.ts";
-import { Cell } from "./table.tsx";
+import { Cell, CutAtStart } from "./table.tsx";
 
 export function StateIcon({ state, dir = false }: { state: string; dir?: boolean }) {
   return (
@@ -14,6 +14,16 @@ export function NameCell({ name, state, dir }: { name: string; state: string; di
     <Cell class="qm-name">
       <StateIcon state={state} dir={dir} />
       <span>{name}</span>
+    </Cell>
+  );
+}
+
+/** A path within the working copy, whose end stays in sight. */
+export function PathCell({ path, state }: { path: string; state: string }) {
+  return (
+    <Cell class="qm-name">
+      <StateIcon state={state} />
+      <CutAtStart text={path} />
     </Cell>
   );
 }

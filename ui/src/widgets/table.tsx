@@ -70,6 +70,15 @@ export function Cell(attributes: HTMLAttributes<HTMLSpanElement>) {
   return <span {...attributes} role="gridcell" />;
 }
 
+/** A text that, where it does not fit, loses its start: the end of a path names the file. */
+export function CutAtStart({ text, title = text }: { text: string; title?: string }) {
+  return (
+    <span class="qm-cut-start" title={title}>
+      {text}
+    </span>
+  );
+}
+
 /** What a table says in place of rows. */
 export function Note({ children }: { children: ComponentChildren }) {
   return <div class="qm-pad qm-muted">{children}</div>;

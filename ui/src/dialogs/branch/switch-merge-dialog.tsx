@@ -1,6 +1,6 @@
 import { useState } from "preact/hooks";
 import { branches, merge, switchBranch } from "../../bridge/commands.ts";
-import { lastLine } from "../../rules/text.ts";
+import { outcomeOf } from "../../rules/outcome.ts";
 import { sayFailure } from "../../state/toast.ts";
 import { Field, Select } from "../../widgets/fields.tsx";
 import { Frame, OkCancel } from "../frame.tsx";
@@ -14,8 +14,7 @@ const modes = {
     label: "Switch to",
     note: "",
     async act(path: string, branch: string) {
-      await switchBranch(path, branch, false);
-      return `Switched to ${branch}.`;
+      return outcomeOf(await switchBranch(path, branch, false), `Switched to ${branch}.`);
     },
   },
   merge: {
@@ -23,7 +22,7 @@ const modes = {
     label: "Merge from",
     note: "The changes of that branch come into your working copy; check them, then commit.",
     async act(path: string, branch: string) {
-      return lastLine(await merge(path, branch)) || `Merged ${branch}. Check the changes and commit them.`;
+      return outcomeOf(await merge(path, branch), `Merged ${branch}. Check the changes and commit them.`);
     },
   },
 };

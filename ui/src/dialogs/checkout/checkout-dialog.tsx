@@ -53,8 +53,8 @@ export function CheckoutDialog({ close }: DialogProps) {
         </span>
       </Field>
       <p class="qm-muted">
-        A private server? Add its login once in Settings &gt; Accounts (logins already on this computer are
-        used by themselves).
+        A private server? Add its login once in Settings &gt; Saved logins (logins already on this computer
+        are used by themselves).
       </p>
     </Frame>
   );

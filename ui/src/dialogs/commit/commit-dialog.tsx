@@ -6,7 +6,7 @@ import { isCentral } from "../../rules/kinds.ts";
 import { counted } from "../../rules/text.ts";
 import { say, sayFailure } from "../../state/toast.ts";
 import { CheckBox } from "../../widgets/controls.tsx";
-import { NameCell, StateCell } from "../../widgets/file-state.tsx";
+import { PathCell, StateCell } from "../../widgets/file-state.tsx";
 import { Cell, Note, Table } from "../../widgets/table.tsx";
 import { useDiffOnTop } from "../diff/diff-dialog.tsx";
 import { Frame, OkCancel } from "../frame.tsx";
@@ -71,7 +71,7 @@ export function CommitDialog({ repo, only, close }: ProjectDialogProps & { only:
           onChange={() => setTicks(toggleOne(ticks, change))}
         />
       </Cell>
-      <NameCell name={change.path} state={change.state} />
+      <PathCell path={change.path} state={change.state} />
       <StateCell state={change.state} />
       <Cell class="qm-muted">{extensionOf(change.path)}</Cell>
     </>

@@ -1,18 +1,18 @@
 import { useSignal } from "@preact/signals";
-import { useState } from "preact/hooks";
+import { useMemo, useState } from "preact/hooks";
 import { fileLog, log, updateTo } from "../../bridge/commands.ts";
 import { confirmed } from "../../bridge/native-dialogs.ts";
 import type { Commit } from "../../bridge/records.ts";
 import { sayFailure } from "../../state/toast.ts";
 import { Button } from "../../widgets/controls.tsx";
 import { TextInput } from "../../widgets/fields.tsx";
-import { Cell, Note, Table } from "../../widgets/table.tsx";
+import { Cell, CutAtStart, Note, Table } from "../../widgets/table.tsx";
 import { Frame } from "../frame.tsx";
 import type { ProjectDialogProps } from "../props.ts";
 import { useAnswer } from "../use-answer.ts";
 import { useOperation } from "../use-operation.ts";
 import { ChangedPaths } from "./changed-paths.tsx";
-import { matchesSearch, revisionOf, shortId } from "./revisions.ts";
+import { matchesSearch, revisionLabels, revisionOf } from "./revisions.ts";
 
 export function HistoryDialog({ repo, file, close }: ProjectDialogProps & { file?: string }) {
   const { answer: history, error } = useAnswer(
@@ -25,6 +25,7 @@ export function HistoryDialog({ repo, file, close }: ProjectDialogProps & { file
   const [pick, setPick] = useState<{ commit?: Commit }>({});
   const { running, run } = useOperation(close);
 
+  const labels = useMemo(() => revisionLabels(history?.map(({ id }) => id) ?? []), [history]);
   const picked = pick.commit;
   const shown = history?.filter((commit) => matchesSearch(commit, search.value)) ?? [];
   const reading = !history && error === undefined;
@@ -59,7 +60,7 @@ export function HistoryDialog({ repo, file, close }: ProjectDialogProps & { file
         columns="log"
         headings={["Revision", "Author", "Date", "Message"]}
         items={shown}
-        cells={commitCells}
+        cells={(commit) => commitCells(commit, labels.get(commit.id) ?? commit.id)}
         rowProps={(commit) => ({ selected: commit === picked, onClick: () => setPick({ commit }) })}
       >
         {shown.length === 0 && <Note>{reading ? "Reading the history..." : "No revisions."}</Note>}
@@ -70,10 +71,12 @@ export function HistoryDialog({ repo, file, close }: ProjectDialogProps & { file
   );
 }
 
-function commitCells({ id, author, date, message }: Commit) {
+function commitCells({ id, author, date, message }: Commit, label: string) {
   return (
     <>
-      <Cell class="qm-mono">{shortId(id)}</Cell>
+      <Cell class="qm-mono">
+        <CutAtStart text={label} title={id} />
+      </Cell>
       <Cell>{author}</Cell>
       <Cell class="qm-muted qm-date">{date}</Cell>
       <Cell>{message.split("\n", 1)}</Cell>

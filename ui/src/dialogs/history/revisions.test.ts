@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { matchesSearch, revisionOf, shortId } from "./revisions.ts";
+import { matchesSearch, revisionLabels, revisionOf } from "./revisions.ts";
 
 test.each([
   ["", true],
@@ -13,8 +13,22 @@ test.each([
   );
 });
 
-test("only ids of more than 12 characters are shortened", () => {
-  expect(["0123456789ab", "0123456789abc"].map(shortId)).toEqual(["0123456789ab", "0123456789"]);
+test.each([
+  ["ids of at most 12 characters stand whole", ["0123456789ab", "c0ffee"], ["0123456789ab", "c0ffee"]],
+  ["longer ids are cut to 10", ["0123456789abc", "fedcba9876543210"], ["0123456789", "fedcba9876"]],
+  [
+    "ids that share their first 10 stand whole",
+    ["0123456789abc", "0123456789xyz", "fedcba9876543210"],
+    ["0123456789abc", "0123456789xyz", "fedcba9876"],
+  ],
+  [
+    "a CVS id stands whole",
+    ["src/parser.c 1.12", "src/parser.c 1.11", "src/parser.h 1.2"],
+    ["src/parser.c 1.12", "src/parser.c 1.11", "src/parser.h 1.2"],
+  ],
+])("%s", (_, ids, labels) => {
+  const named = revisionLabels(ids);
+  expect(ids.map((id) => named.get(id))).toEqual(labels);
 });
 
 test.each([
