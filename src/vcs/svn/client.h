@@ -82,8 +82,8 @@ class SvnClient final : public Client {
   // Whether the copy holds just what this revision does, apart from the user's changes.
   bool matches_revision(const std::string& revision) const;
   // A commit leaves all that it did not touch at the older revision, and svn then refuses to merge or to
-  // commit a folder. This updates the copy, but only where that changes no file.
-  void level_revisions() const;
+  // commit a folder. This updates the copy, or only these of its paths, but only where that changes no file.
+  void level_revisions(const std::vector<Item>& only = {}) const;
 };
 
 }  // namespace pelko::svn

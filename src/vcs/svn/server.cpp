@@ -38,11 +38,23 @@ bool SvnClient::matches_revision(const std::string& revision) const {
   return !any_out_of_date(run({"status", "-u", "-q", "--ignore-externals", "-r", revision}));
 }
 
-void SvnClient::level_revisions() const {
+void SvnClient::level_revisions(const std::vector<Item>& only) const {
   // What cannot be levelled is left to the command that follows, whose refusal tells the user to update.
   attempt([&] {
     const auto newest = root_info("revision", "HEAD");
-    if (matches_revision(newest)) run({"update", "--ignore-externals", "-r", newest});
+    if (!matches_revision(newest)) return;
+    const Texts update = {"update", "--ignore-externals", "-r", newest};
+    if (only.empty()) return (void)run(update);
+    // Over the whole copy, an update would also bring back the files that the user has deleted. A deleted
+    // folder goes with all that it holds, and each of that is deleted too.
+    Texts alone;
+    Texts whole;
+    for (const auto& item : only) (item.state == State::Deleted ? whole : alone).push_back(item.path);
+    for (const auto& [depth, paths] : {std::pair("empty", alone), std::pair("infinity", whole)}) {
+      auto arguments = update;
+      arguments.insert(arguments.end(), {"--depth", depth});
+      if (!paths.empty()) run(args_with_paths(arguments, paths));
+    }
   });
 }
 
