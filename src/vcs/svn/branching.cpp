@@ -73,8 +73,9 @@ void SvnClient::copy_on_server(const std::string& destination, const std::string
   if (exists_on_server(destination)) throw CommandError(destination + " already exists.");
 
   // Copying the working copy itself would send its uncommitted changes along, so a revision is copied.
+  const LogMessage log(message);
   const auto copy = [&](const std::string& revision) {
-    run(with_message({"copy", pegged(local_path("."), revision), branch_url(destination)}, message));
+    run(log.after({"copy", pegged(local_path("."), revision), branch_url(destination)}));
   };
   for (const auto& revision : {root_info("revision", "HEAD"), root_info("revision")}) {
     if (matches_revision(revision)) return copy(revision);
