@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/paths.h"
 #include "vcs/conflict_marks.h"
 #include "vcs/cvs/admin_files.h"
@@ -71,13 +73,35 @@ void CvsClient::go_to_branch(const std::string& name, const Login& login) const 
   move_to(name == kMainLine ? Texts{"-A"} : Texts{"-r", name}, std::nullopt, login);
 }
 
+// A plain update keeps the copy where it was moved to, and answers that all is up to date.
 std::string CvsClient::pull_changes(const Login& login) const {
+  if (read_home_branch(root())) {
+    return_to_latest(login);
+    return "Back to the latest.";
+  }
+  require_on_branch();
   const auto output = update({}, {}, login);
   return is_blank(output) ? "Already up to date." : output;
 }
 
 std::string CvsClient::update_paths(const Texts& files, const Login& login) const {
+  require_at_latest();
   return update({}, files, login);
+}
+
+// A copy that was moved to a tag, a revision or a date by other means than "update_to" stays there.
+void CvsClient::require_on_branch() const {
+  const auto sticky = read_sticky(root());
+  if (!sticky.starts_with('N') && !sticky.starts_with('D')) return;
+  throw CommandError(fmt::format("The working copy stays at {} {}: switch to a branch to get the latest.",
+                                 sticky.starts_with('D') ? "the date" : "the tag", sticky.substr(1)));
+}
+
+void CvsClient::require_at_latest() const {
+  if (read_home_branch(root())) {
+    throw CommandError("The working copy is at an old revision. Go back to the latest first.");
+  }
+  require_on_branch();
 }
 
 std::string CvsClient::update_to(const std::string& rev, const Login& login) const {
