@@ -31,13 +31,13 @@ Texts SvnClient::tags() const { return names_below(kTags); }
 
 std::string SvnClient::switch_branch(const std::string& name) const {
   require_no_conflicts();
-  return run({"switch", branch_url(name)});
+  return moving_run({"switch", branch_url(name)});
 }
 
 std::string SvnClient::create_branch(const std::string& name) const {
   require_no_conflicts();
   copy_on_server(kBranches + name, "Branch " + name);
-  return run({"switch", branch_url(kBranches + name)});
+  return moving_run({"switch", branch_url(kBranches + name)});
 }
 
 void SvnClient::tag(const std::string& name) const { copy_on_server(kTags + name, "Tag " + name); }
@@ -45,7 +45,7 @@ void SvnClient::tag(const std::string& name) const { copy_on_server(kTags + name
 std::string SvnClient::merge(const std::string& from) const {
   require_no_conflicts();
   level_revisions();
-  return run({"merge", branch_url(from)});
+  return moving_run({"merge", branch_url(from)});
 }
 
 bool SvnClient::exists_on_server(const std::string& branch) const {

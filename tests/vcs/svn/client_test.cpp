@@ -222,6 +222,22 @@ TEST_F(Svn, TheWayBackTellsOfWhatItCouldNotBringBack) {
   EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}), HasSubstr("left a conflict in beds"));
 }
 
+TEST_F(Svn, AnUpdateThatLeavesAFolderBehindFails) {
+  const auto theirs = fresh_copy();
+  write_file(theirs + "/lib/x.c", "theirs\n");
+  real->add(theirs, "lib");
+  real->commit(theirs, "Theirs");
+  // Another working copy is in the way of the new folder.
+  real->check_out(address, in_copy("lib"));
+  for (const auto& [command, arguments] :
+       std::vector<std::pair<std::string, Json>>{{"update", {}}, {"update_to", {{"rev", "r3"}}}}) {
+    EXPECT_THAT(error_on_copy(command, arguments),
+                AllOf(StartsWith("Skipped 'lib' -- An obstructing working copy was found"),
+                      HasSubstr("Skipped paths: 1")))
+        << command;
+  }
+}
+
 TEST_F(Svn, HistoryOnABranchNamesPathsAsThePatchDoes) {
   write("src/main.c", "edited\n");
   commit_changes("On the trunk");
