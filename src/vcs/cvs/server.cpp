@@ -93,7 +93,7 @@ std::string CvsClient::update_paths(const Texts& files, const Login& login) cons
 void CvsClient::require_on_branch() const {
   const auto sticky = read_sticky(root());
   if (!sticky.starts_with('N') && !sticky.starts_with('D')) return;
-  throw CommandError(fmt::format("The working copy stays at {} {}: switch to a branch to get the latest.",
+  throw CommandError(fmt::format("The working copy stays at {} {}: switch to a branch first.",
                                  sticky.starts_with('D') ? "the date" : "the tag", sticky.substr(1)));
 }
 

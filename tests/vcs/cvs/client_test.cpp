@@ -234,9 +234,11 @@ TEST_P(CvsCopy, GetLatestLeavesNoOldStateBehind) {
 
   // A tag holds still: only a branch has a newest state.
   switch_to("v1");
-  for (const char* command : {"update", "update_paths"}) {
-    EXPECT_EQ(error_on_copy(command, {{"files", Texts()}}),
-              "The working copy stays at the tag v1: switch to a branch to get the latest.");
+  for (const auto& [command, arguments] : std::vector<std::pair<std::string, Json>>{
+           {"update", {}}, {"update_paths", {{"files", Texts()}}}, {"merge", {{"from", "HEAD"}}}}) {
+    EXPECT_EQ(error_on_copy(command, arguments),
+              "The working copy stays at the tag v1: switch to a branch first.")
+        << command;
   }
 }
 
