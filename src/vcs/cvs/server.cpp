@@ -93,8 +93,11 @@ std::string CvsClient::update_paths(const Texts& files, const Login& login) cons
 void CvsClient::require_on_branch() const {
   const auto sticky = read_sticky(root());
   if (!sticky.starts_with('N') && !sticky.starts_with('D')) return;
-  throw CommandError(fmt::format("The working copy stays at {} {}: switch to a branch first.",
-                                 sticky.starts_with('D') ? "the date" : "the tag", sticky.substr(1)));
+  const auto point = sticky.substr(1);
+  const char* what = sticky.starts_with('D')                                       ? "the date"
+                     : point.find_first_not_of("0123456789.") == std::string::npos ? "revision"
+                                                                                   : "the tag";
+  throw CommandError(fmt::format("The working copy stays at {} {}: switch to a branch first.", what, point));
 }
 
 void CvsClient::require_at_latest() const {

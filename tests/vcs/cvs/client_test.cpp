@@ -240,6 +240,8 @@ TEST_P(CvsCopy, GetLatestLeavesNoOldStateBehind) {
               "The working copy stays at the tag v1: switch to a branch first.")
         << command;
   }
+  run(root, {"cvs", "-Q", "update", "-r", "1.1"});
+  EXPECT_EQ(error_on_copy("update"), "The working copy stays at revision 1.1: switch to a branch first.");
 }
 
 TEST_P(CvsCopy, ACommitThatMakesNoRevisionFails) {
