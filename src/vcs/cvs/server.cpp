@@ -47,7 +47,24 @@ std::string CvsClient::update(const Texts& options, const Texts& files, const Lo
   // "-d" brings the folders that are new to this copy, and "-P" takes away those left empty.
   Texts arguments = {"-q", "update", "-dP"};
   arguments.insert(arguments.end(), options.begin(), options.end());
-  return std::string(without_untracked(run(args_with_paths(arguments, files), {.login = login})));
+  try {
+    return std::string(without_untracked(run(args_with_paths(arguments, files), {.login = login})));
+  } catch (const CommandError& error) {
+    // CVS leaves such a file as it is, and fails this and every later update or revert of it. The deletion
+    // is taken, and the text stays the user's, outside version control; the rest of the update is done.
+    const auto deleted = parse_deleted_while_edited(error.what());
+    const auto selection = select_files(root(), deleted.value_or(Texts()));
+    if (selection.files.empty() || !selection.unknown.empty()) throw;
+    Texts told;
+    for (const auto& file : selection.files) {
+      drop_entry(file.folder, file.entry);
+      told.push_back(
+          fmt::format("{} was deleted on the server. Your changes stay in it, and it is no longer "
+                      "under version control: add it again to keep it.",
+                      file.path));
+    }
+    return fmt::format("{}", fmt::join(told, "\n"));
+  }
 }
 
 std::string CvsClient::move_to(const Texts& options, const std::optional<std::string>& home,

@@ -218,6 +218,27 @@ TEST_P(CvsCopy, EveryStepThatMeetsAnEditInTheWayFailsAndKeepsBothSides) {
   }
 }
 
+TEST_P(CvsCopy, AnEditedFileThatWasDeletedOnTheServerKeepsTheEdit) {
+  const auto colleague = fresh_copy();
+  real->remove(colleague, "A.txt");
+  real->remove(colleague, "src/main.c");
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  write("A.txt", "mine\n");
+  EXPECT_THAT(on_files("update_paths", {"A.txt"}).get<std::string>(),
+              StartsWith("A.txt was deleted on the server. Your changes stay in it"));
+  EXPECT_EQ(read("A.txt"), "mine\n");
+  EXPECT_EQ(changes(), (States{{"A.txt", "untracked"}, {"notes.txt", "outdated"}}));
+
+  // Along with a conflict, which the answer names.
+  write("src/main.c", "mine\n");
+  write("notes.txt", "mine\n");
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left a conflict in notes.txt."));
+  EXPECT_EQ(read("src/main.c"), "mine\n");
+  EXPECT_EQ(changes(),
+            (States{{"A.txt", "untracked"}, {"notes.txt", "conflict"}, {"src/main.c", "untracked"}}));
+}
+
 TEST_P(CvsCopy, GetLatestLeavesNoOldStateBehind) {
   const auto first = on_copy("log")[0]["id"].get<std::string>();
   on_copy("tag", {{"name", "v1"}});
