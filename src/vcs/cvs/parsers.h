@@ -13,7 +13,7 @@ std::vector<Change> parse_update_check(std::string_view output);
 // cvs update: conflict: `notes.txt' is modified but no longer in the repository
 // rcsmerge: warning: conflicts during merge
 // cvs update: conflicts found in A.txt
-// The files that were deleted on the server though they have changes here, when the errors tell of nothing
+// The files that the new revision lacks though they have changes here, when the errors tell of nothing
 // but conflicts; none when they tell of anything else.
 std::optional<Texts> parse_deleted_while_edited(std::string_view errors);
 

@@ -50,8 +50,8 @@ std::string CvsClient::update(const Texts& options, const Texts& files, const Lo
   try {
     return std::string(without_untracked(run(args_with_paths(arguments, files), {.login = login})));
   } catch (const CommandError& error) {
-    // CVS leaves such a file as it is, and fails this and every later update or revert of it. The deletion
-    // is taken, and the text stays the user's, outside version control; the rest of the update is done.
+    // CVS leaves such a file as it is, and fails this and every later update or revert of it. It becomes the
+    // user's own, outside version control, and the run fails all the same: the rest of its work is done.
     const auto deleted = parse_deleted_while_edited(error.what());
     const auto selection = select_files(root(), deleted.value_or(Texts()));
     if (selection.files.empty() || !selection.unknown.empty()) throw;
@@ -59,11 +59,12 @@ std::string CvsClient::update(const Texts& options, const Texts& files, const Lo
     for (const auto& file : selection.files) {
       drop_entry(file.folder, file.entry);
       told.push_back(
-          fmt::format("{} was deleted on the server. Your changes stay in it, and it is no longer "
-                      "under version control: add it again to keep it.",
+          fmt::format("{} is not in the repository at the new revision, but has changes here. They "
+                      "stay in the file, which is no longer under version control: add it again to "
+                      "keep it.",
                       file.path));
     }
-    return fmt::format("{}", fmt::join(told, "\n"));
+    throw CommandError(fmt::format("{}", fmt::join(told, "\n")));
   }
 }
 

@@ -218,15 +218,15 @@ TEST_P(CvsCopy, EveryStepThatMeetsAnEditInTheWayFailsAndKeepsBothSides) {
   }
 }
 
-TEST_P(CvsCopy, AnEditedFileThatWasDeletedOnTheServerKeepsTheEdit) {
+TEST_P(CvsCopy, AnEditedFileThatTheNewRevisionLacksStaysTheUsers) {
   const auto colleague = fresh_copy();
   real->remove(colleague, "A.txt");
   real->remove(colleague, "src/main.c");
   write_file(colleague + "/notes.txt", "theirs\n");
   real->commit(colleague, "Theirs");
   write("A.txt", "mine\n");
-  EXPECT_THAT(on_files("update_paths", {"A.txt"}).get<std::string>(),
-              StartsWith("A.txt was deleted on the server. Your changes stay in it"));
+  EXPECT_THAT(error_on_files("update_paths", {"A.txt"}),
+              StartsWith("A.txt is not in the repository at the new revision, but has changes here."));
   EXPECT_EQ(read("A.txt"), "mine\n");
   EXPECT_EQ(changes(), (States{{"A.txt", "untracked"}, {"notes.txt", "outdated"}}));
 
@@ -237,6 +237,18 @@ TEST_P(CvsCopy, AnEditedFileThatWasDeletedOnTheServerKeepsTheEdit) {
   EXPECT_EQ(read("src/main.c"), "mine\n");
   EXPECT_EQ(changes(),
             (States{{"A.txt", "untracked"}, {"notes.txt", "conflict"}, {"src/main.c", "untracked"}}));
+
+  // Nor has a branch that was made before the file.
+  root = fresh_copy();
+  run(root, {"cvs", "-Q", "tag", "-b", "side"});
+  write("main only.txt", "new\n");
+  on_files("add_files", {"main only.txt"});
+  commit_changes("Main only");
+  write("main only.txt", "mine\n");
+  EXPECT_THAT(error_on_copy("switch_branch", {{"name", "side"}, {"create", false}}),
+              StartsWith("main only.txt is not in the repository at the new revision"));
+  EXPECT_EQ(read("main only.txt"), "mine\n");
+  EXPECT_EQ(real->current_branch(root), "side");
 }
 
 TEST_P(CvsCopy, GetLatestLeavesNoOldStateBehind) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-TEST(CvsParsers, OnlyAnUpdateThatFailedOverConflictsNamesTheDeletedFiles) {
+TEST(CvsParsers, OnlyAnUpdateThatFailedOverConflictsNamesTheFilesItLacks) {
   const std::string deleted =
       "cvs update: conflict: `src/a b.c' is modified but no longer in the repository\n";
   const std::string merged =
