@@ -13,15 +13,30 @@
 namespace pelko {
 namespace {
 
-// Any folder of a CVS working copy looks like a root, so an entry may name one further down.
+// Any folder of a CVS working copy looks like a root, so an entry may name one further down. Another client
+// may have made the folder its copy since: the entry is then listed as the kind that it is read as, and is
+// never moved onto a copy of another kind above it.
 void reroot_cvs_entries(std::vector<Repo>& repos) {
   for (auto& repo : repos) {
     if (repo.kind != VcsKind::Cvs) continue;
-    if (const auto copy = detect_working_copy(repo.path)) repo.path = copy->root;
+    const auto copy = detect_working_copy(repo.path);
+    if (!copy) continue;
+    if (copy->kind == VcsKind::Cvs) {
+      repo.path = copy->root;
+    } else if (copy->root == repo.path) {
+      repo.kind = copy->kind;
+    }
   }
 }
 
+// The first entry stays, and takes the login that a later one was bound to when it has none of its own.
 void drop_duplicates(std::vector<Repo>& repos) {
+  std::map<std::string, std::size_t> first;
+  for (std::size_t place = 0; place < repos.size(); ++place) {
+    const auto [found, is_new] = first.try_emplace(repos[place].path, place);
+    auto& kept = repos[found->second];
+    if (!is_new && !kept.account) kept.account = repos[place].account;
+  }
   std::set<std::string> seen;
   std::erase_if(repos, [&](const Repo& repo) { return !seen.insert(repo.path).second; });
 }

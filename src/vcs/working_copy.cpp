@@ -31,9 +31,11 @@ bool holds(std::string_view folder, const Marker& marker) {
   return !folder.empty() && platform::exists(join_path(folder, marker.path));
 }
 
-// Every folder of a CVS working copy holds the marker: its root is the top of the unbroken chain.
+// Every folder of a CVS working copy holds the marker: its root is the top of the unbroken chain. A folder
+// that another client marks too is that client's copy, and the chain ends below it: a root must be read
+// again as the kind that found it.
 std::string_view top_cvs_folder(std::string_view folder) {
-  for (auto parent = parent_path(folder); parent && holds(*parent, kCvsMarker);
+  for (auto parent = parent_path(folder); parent && marked_kind(std::string(*parent)) == VcsKind::Cvs;
        parent = parent_path(folder)) {
     folder = *parent;
   }

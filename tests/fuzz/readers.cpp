@@ -123,6 +123,7 @@ constexpr auto kReaders = std::to_array<void (*)(Text)>({
 
     one<cvs::parse_update_check>,
     one<cvs::without_untracked>,
+    one<cvs::parse_deleted_while_edited>,
     one<cvs::parse_annotate>,
     one<cvs::parse_address>,
     one<cvs::parse_symbolic_names>,

@@ -22,7 +22,9 @@ TEST_F(Detection, TakesTheNearestMarkerAndTheTopOfACvsChain) {
       {"old", Fossil, "old"},
       {"new", Fossil, "new"},
       {"svn", Svn, "svn"},
-      {"a/b/gap", Cvs, "a"},
+      // "a" is read as Git, so the chain of CVS folders ends below it.
+      {"a/b/gap", Cvs, "a/b"},
+      {"a", Git, "a"},
       {"a/b/gap/c/d", Cvs, "a/b/gap/c"},
   };
   for (const auto& [path, kind, root] : cases) {

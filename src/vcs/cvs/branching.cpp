@@ -65,8 +65,10 @@ void CvsClient::tag(const std::string& name) const {
   run({"-q", "tag", name});
 }
 
+// Merged into an old state, the changes could not be committed.
 std::string CvsClient::merge(const std::string& from) const {
   require_known_name(from);
+  require_at_latest();
   return update({"-j", from}, {}, {});
 }
 

@@ -1,11 +1,13 @@
 // What the next commit holds.
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 
 #include "base/paths.h"
 #include "platform/files.h"
+#include "platform/temporary_file.h"
 #include "vcs/conflict_marks.h"
 #include "vcs/cvs/admin_files.h"
 #include "vcs/cvs/client.h"
@@ -21,11 +23,25 @@ bool is_pinned(const Entry& entry) { return entry.sticky.starts_with('D') || con
 }  // namespace
 
 std::string CvsClient::record(const std::string& message, const Texts& files) const {
-  auto output = run(args_with_paths({"commit", "-m", message}, files));
+  // Once such a file has been written to, CVS commits it with its conflict marks, and only warns.
+  if (const auto in_conflict = files_in_state(root(), files, State::Conflict); !in_conflict.empty()) {
+    throw CommandError(in_conflict[0] + " is still conflicted. Fix it and mark it as solved first.");
+  }
+  const auto revisions = [&] {
+    std::map<std::string, std::string> found;
+    for (const auto& file : select_files(root(), files).files) found[file.path] = file.entry.revision;
+    return found;
+  };
+  const auto before = revisions();
+  // As one argument, a message longer than 128 KiB would keep the client from starting.
+  const platform::TemporaryFile log("pelko-message-", message);
+  auto output = run(args_with_paths({"commit", "-F", log.path()}, files));
   // A commit passes over a file that was written with the same content, which would then count as modified
   // for ever. "status" notes its new time.
   const auto passed_over = files_in_state(root(), files, State::Modified);
   if (!passed_over.empty()) try_run(args_with_paths({"status"}, passed_over));
+  // And reports success though it has made no revision.
+  if (revisions() == before) throw CommandError("Nothing to commit: the ticked files have no changes.");
   return output;
 }
 

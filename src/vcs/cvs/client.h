@@ -64,6 +64,9 @@ class CvsClient final : public Client {
   void require_known_name(const std::string& name, const Login& login = {}) const;
   void require_unused_name(const std::string& name) const;
   void require_server() const;
+  // Neither a visit to an old state nor a tag or date that the copy sticks to, which nothing can follow.
+  void require_on_branch() const;
+  void require_at_latest() const;
 
   // Adds a folder that CVS does not know yet, after those above it.
   void add_folder(const std::string& folder) const;

@@ -35,6 +35,21 @@ std::vector<Change> parse_update_check(std::string_view output) {
   return changes;
 }
 
+std::optional<Texts> parse_deleted_while_edited(std::string_view errors) {
+  Texts paths;
+  for (const auto line : lines(errors)) {
+    const auto told = split_first(line, ": conflict: `");
+    const auto path = split_last(told ? told->second : "", "' is modified but no longer in the repository");
+    if (path && path->second.empty()) {
+      paths.emplace_back(path->first);
+    } else if (line != "rcsmerge: warning: conflicts during merge" &&
+               !contains(line, ": conflicts found in ")) {
+      return std::nullopt;
+    }
+  }
+  return paths;
+}
+
 std::string_view without_untracked(std::string_view output) {
   while (output.starts_with("? ")) output = split_first(output, "\n").value_or(Halves()).second;
   return output;

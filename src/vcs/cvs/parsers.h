@@ -10,6 +10,13 @@ namespace pelko::cvs {
 // "U src/main.c": what an update would do. Answers the outdated paths and those in conflict.
 std::vector<Change> parse_update_check(std::string_view output);
 
+// cvs update: conflict: `notes.txt' is modified but no longer in the repository
+// rcsmerge: warning: conflicts during merge
+// cvs update: conflicts found in A.txt
+// The files that the new revision lacks though they have changes here, when the errors tell of nothing
+// but conflicts; none when they tell of anything else.
+std::optional<Texts> parse_deleted_while_edited(std::string_view errors);
+
 // "? notes.tmp": talking to a server, the client names the untracked files ahead of a difference.
 std::string_view without_untracked(std::string_view output);
 

@@ -18,9 +18,9 @@ std::string branch_url(std::string_view name) {
 
 std::string revision_number(std::string_view id) { return std::string(without_leading(id, "r")); }
 
-Texts with_message(Texts arguments, const std::string& message) {
-  // Without "--force-log", a message that is also the name of a file is refused.
-  arguments.insert(arguments.end(), {"-m", message, "--force-log", "--encoding", "UTF-8"});
+Texts LogMessage::after(Texts arguments) const {
+  // Without "--force-log", svn refuses a file that lies in a working copy, as the temporary folder may.
+  arguments.insert(arguments.end(), {"-F", file_.path(), "--force-log", "--encoding", "UTF-8"});
   return arguments;
 }
 

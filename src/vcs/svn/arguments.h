@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "platform/temporary_file.h"
 
 // Writing names so that svn reads them as they are meant.
 namespace pelko::svn {
@@ -23,8 +24,18 @@ std::string branch_url(std::string_view name);
 // "r12" gives "12".
 std::string revision_number(std::string_view id);
 
-// The arguments, followed by those that give the log message.
-Texts with_message(Texts arguments, const std::string& message);
+// A log message, handed to svn in a file while the object lives: the system refuses to start a program with
+// one argument longer than 128 KiB.
+class LogMessage {
+ public:
+  explicit LogMessage(std::string_view text) : file_("pelko-message-", text) {}
+
+  // The arguments, followed by those that give the message.
+  Texts after(Texts arguments) const;
+
+ private:
+  platform::TemporaryFile file_;
+};
 
 // A "diff" with these options that prints svn's own, whole patch, whatever the user's configuration says.
 Texts plain_diff(const Texts& options);

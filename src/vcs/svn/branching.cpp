@@ -31,13 +31,13 @@ Texts SvnClient::tags() const { return names_below(kTags); }
 
 std::string SvnClient::switch_branch(const std::string& name) const {
   require_no_conflicts();
-  return run({"switch", branch_url(name)});
+  return moving_run({"switch", branch_url(name)});
 }
 
 std::string SvnClient::create_branch(const std::string& name) const {
   require_no_conflicts();
   copy_on_server(kBranches + name, "Branch " + name);
-  return run({"switch", branch_url(kBranches + name)});
+  return moving_run({"switch", branch_url(kBranches + name)});
 }
 
 void SvnClient::tag(const std::string& name) const { copy_on_server(kTags + name, "Tag " + name); }
@@ -45,7 +45,7 @@ void SvnClient::tag(const std::string& name) const { copy_on_server(kTags + name
 std::string SvnClient::merge(const std::string& from) const {
   require_no_conflicts();
   level_revisions();
-  return run({"merge", branch_url(from)});
+  return moving_run({"merge", branch_url(from)});
 }
 
 bool SvnClient::exists_on_server(const std::string& branch) const {
@@ -73,8 +73,9 @@ void SvnClient::copy_on_server(const std::string& destination, const std::string
   if (exists_on_server(destination)) throw CommandError(destination + " already exists.");
 
   // Copying the working copy itself would send its uncommitted changes along, so a revision is copied.
+  const LogMessage log(message);
   const auto copy = [&](const std::string& revision) {
-    run(with_message({"copy", pegged(local_path("."), revision), branch_url(destination)}, message));
+    run(log.after({"copy", pegged(local_path("."), revision), branch_url(destination)}));
   };
   for (const auto& revision : {root_info("revision", "HEAD"), root_info("revision")}) {
     if (matches_revision(revision)) return copy(revision);

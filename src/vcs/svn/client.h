@@ -79,11 +79,14 @@ class SvnClient final : public Client {
   void copy_on_server(const std::string& destination, const std::string& message) const;
 
   // server.cpp
+  // Runs a step that brings paths to another revision. svn ends well though it left some where they were, as
+  // it does for one in the way of an incoming folder; its summary then tells of them, and this fails.
+  std::string moving_run(const Texts& arguments, const Login& login = {}) const;
   // Whether the copy holds just what this revision does, apart from the user's changes.
   bool matches_revision(const std::string& revision) const;
   // A commit leaves all that it did not touch at the older revision, and svn then refuses to merge or to
-  // commit a folder. This updates the copy, but only where that changes no file.
-  void level_revisions() const;
+  // commit a folder. This updates the copy, or only these of its paths, but only where that changes no file.
+  void level_revisions(const std::vector<Item>& only = {}) const;
 };
 
 }  // namespace pelko::svn

@@ -49,10 +49,12 @@ std::string SvnClient::commit(const std::string& message, const Texts& files, co
   if (std::ranges::any_of(items, &Item::properties_changed) && std::ranges::none_of(items, is_left)) {
     for (const auto& path : property_changes_to_commit()) targets.add(path);
   }
-  const auto needs_newest = [&](const Item& item) {
-    return targets.has(item.path) && (item.properties_changed || item.state == State::Deleted);
-  };
-  if (std::ranges::any_of(items, needs_newest)) level_revisions();
+  std::vector<Item> needs_newest;
+  for (const auto& item : items) {
+    if (targets.has(item.path) && (item.properties_changed || item.state == State::Deleted))
+      needs_newest.push_back(item);
+  }
+  if (!needs_newest.empty()) level_revisions(needs_newest);
   return record(message, targets.list());
 }
 
@@ -77,8 +79,8 @@ void SvnClient::stage(const Texts& files, const Texts& new_files) const {
 
 std::string SvnClient::record(const std::string& message, const Texts& files) const {
   // Given no path, svn would take the root.
-  auto output =
-      files.empty() ? "" : run(args_with_paths(with_message({"commit", "--depth", "empty"}, message), files));
+  const LogMessage log(message);
+  auto output = files.empty() ? "" : run(args_with_paths(log.after({"commit", "--depth", "empty"}), files));
   if (is_blank(output)) throw CommandError("Nothing to commit: the ticked files have no changes.");
   return output;
 }

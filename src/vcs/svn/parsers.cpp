@@ -53,10 +53,10 @@ std::optional<State> state_of_action(char action) {
       return State::Added;
     case 'D':
       return State::Deleted;
+    // "R" is a path replaced: deleted and added again in one commit, a copy perhaps. It is no move.
     case 'M':
-      return State::Modified;
     case 'R':
-      return State::Renamed;
+      return State::Modified;
     default:
       return std::nullopt;
   }

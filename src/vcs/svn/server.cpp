@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/paths.h"
 #include "vcs/svn/client.h"
 
@@ -11,22 +13,31 @@ std::vector<TreeEntry> SvnClient::list_repository(const std::string& folder, con
   return parse_listing(run({"ls", "-v", pegged(url, number)}, {.login = login}), folder);
 }
 
-std::string SvnClient::pull_changes(const Login& login) const { return run({"update"}, {.login = login}); }
+std::string SvnClient::moving_run(const Texts& arguments, const Login& login) const {
+  auto output = run(arguments, {.login = login});
+  const auto summary = output.find("\nSummary of conflicts:");
+  if (summary == std::string::npos) return output;
+  Texts told;
+  for (const auto line : lines(std::string_view(output).substr(0, summary))) {
+    if (line.starts_with("Skipped")) told.emplace_back(line);
+  }
+  told.emplace_back(trim(std::string_view(output).substr(summary)));
+  throw CommandError(fmt::format("{}", fmt::join(told, "\n")));
+}
+
+std::string SvnClient::pull_changes(const Login& login) const { return moving_run({"update"}, login); }
 
 std::string SvnClient::update_paths(const Texts& files, const Login& login) const {
-  return run(args_with_paths({"update"}, files), {.login = login});
+  return moving_run(args_with_paths({"update"}, files), login);
 }
 
 std::string SvnClient::update_to(const std::string& rev, const Login& login) const {
-  return run({"update", "-r", revision_number(rev)}, {.login = login});
+  return moving_run({"update", "-r", revision_number(rev)}, login);
 }
 
 void SvnClient::return_to_latest(const Login& login) const {
   require_no_conflicts();
-  // Subversion ends well when it leaves a path behind, as it does for a folder that holds files it does not
-  // know. Its summary then tells what stayed where it was.
-  const auto output = pull_changes(login);
-  if (contains(output, "\nSummary of conflicts:")) throw CommandError(std::string(trim(output)));
+  pull_changes(login);
 }
 
 void SvnClient::clone(const std::string& address, const Login& login) const {
@@ -38,11 +49,23 @@ bool SvnClient::matches_revision(const std::string& revision) const {
   return !any_out_of_date(run({"status", "-u", "-q", "--ignore-externals", "-r", revision}));
 }
 
-void SvnClient::level_revisions() const {
+void SvnClient::level_revisions(const std::vector<Item>& only) const {
   // What cannot be levelled is left to the command that follows, whose refusal tells the user to update.
   attempt([&] {
     const auto newest = root_info("revision", "HEAD");
-    if (matches_revision(newest)) run({"update", "--ignore-externals", "-r", newest});
+    if (!matches_revision(newest)) return;
+    const Texts update = {"update", "--ignore-externals", "-r", newest};
+    if (only.empty()) return (void)run(update);
+    // Over the whole copy, an update would also bring back the files that the user has deleted. A deleted
+    // folder goes with all that it holds, and each of that is deleted too.
+    Texts alone;
+    Texts whole;
+    for (const auto& item : only) (item.state == State::Deleted ? whole : alone).push_back(item.path);
+    for (const auto& [depth, paths] : {std::pair("empty", alone), std::pair("infinity", whole)}) {
+      auto arguments = update;
+      arguments.insert(arguments.end(), {"--depth", depth});
+      if (!paths.empty()) run(args_with_paths(arguments, paths));
+    }
   });
 }
 

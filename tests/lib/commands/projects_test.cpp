@@ -3,6 +3,7 @@
 #include "lib/discovery.h"
 #include "lib/store_file.h"
 #include "support/commands.h"
+#include "vcs/working_copy.h"
 
 namespace pelko::test {
 namespace {
@@ -61,6 +62,27 @@ TEST_F(Projects, ACvsWorkingCopyIsListedOnceAtItsTop) {
   EXPECT_EQ(listed[0]["name"], "By hand");
   EXPECT_EQ(listed[0]["account"], "acct|u@h");
   EXPECT_THAT(load_store().repos, SizeIs(3));
+}
+
+TEST_F(Projects, ACvsEntryIsListedAsTheKindThatItsFolderIsReadAs) {
+  // "both" is a CVS checkout that is a Git copy too; "lone/inner" was a CVS copy in a Git copy.
+  for (const char* marker :
+       {"both/.git", "both/CVS/Root", "both/sub/CVS/Root", "lone/.git", "lone/inner/x"}) {
+    write_file(at(marker), "");
+  }
+  store_repos({{at("both"), VcsKind::Git, "both"},
+               {at("both/sub"), VcsKind::Cvs, "sub", "acct|u@h"},
+               {at("both"), VcsKind::Cvs, "both", "acct|v@h"},
+               {at("lone/inner"), VcsKind::Cvs, "inner"}});
+  const auto listed = call("repos");
+  EXPECT_THAT(column(listed, "path"), ElementsAre(at("both"), at("both/sub"), at("lone/inner")));
+  EXPECT_THAT(column(listed, "kind"), ElementsAre("git", "cvs", "cvs"));
+  // The login of the entry that was dropped as a twin stays.
+  EXPECT_EQ(listed[0]["account"], "acct|v@h");
+  EXPECT_EQ(listed[1]["account"], "acct|u@h");
+  // Every command reads them so.
+  EXPECT_EQ(detect_working_copy(at("both/sub/a.c")), (WorkingCopy{VcsKind::Cvs, at("both/sub")}));
+  EXPECT_EQ(detect_working_copy(at("both")), (WorkingCopy{VcsKind::Git, at("both")}));
 }
 
 TEST_F(Projects, DiscoveryKeepsToItsRules) {

@@ -1,6 +1,7 @@
 // What is particular to CVS, with a local repository and through a server.
 
 #include <algorithm>
+#include <map>
 
 #include "platform/files.h"
 #include "support/real/cvs.h"
@@ -17,6 +18,9 @@ class CvsCopy : public EveryKind {
  protected:
   Json on_files(const std::string& command, const Texts& files) {
     return on_copy(command, {{"files", files}});
+  }
+  std::string error_on_files(const std::string& command, const Texts& files) {
+    return error_on_copy(command, {{"files", files}});
   }
   void switch_to(const std::string& name, bool create = false) {
     on_copy("switch_branch", {{"name", name}, {"create", create}});
@@ -112,6 +116,9 @@ TEST_P(CvsCopy, AConflictIsNeverOverwrittenAndCanBeSolvedOrReverted) {
 
   write("notes.txt", read("notes.txt") + "half done\n");
   EXPECT_EQ(changes()["notes.txt"], "conflict");
+  // The client would commit the marks.
+  EXPECT_EQ(error_on_copy("commit", {{"message", "Half"}, {"files", {"notes.txt"}}, {"newFiles", Texts()}}),
+            "notes.txt is still conflicted. Fix it and mark it as solved first.");
   write("notes.txt", "both\n");
   on_files("resolve", {"notes.txt", "logo.png"});
   EXPECT_EQ(changes(), (States{{"notes.txt", "modified"}, {"logo.png", "modified"}}));
@@ -174,6 +181,130 @@ TEST_P(CvsCopy, UntrackedFilesAndTheUsersOptionsChangeNothing) {
   on_copy("ignore", {{"pattern", "my notes.tmp"}});
   EXPECT_TRUE(real->is_ignored(root, "my notes.tmp"));
   EXPECT_EQ(changes(), (States{{"notes.txt", "modified"}, {".cvsignore", "untracked"}}));
+}
+
+TEST_P(CvsCopy, EveryStepThatMeetsAnEditInTheWayFailsAndKeepsBothSides) {
+  const auto first = on_copy("log")[0]["id"].get<std::string>();
+  switch_to("side", true);
+  commit_notes("one\nbranch\nthree\n");
+  switch_to("HEAD");
+  std::map<std::string, std::string> copies;
+  for (const char* command : {"update", "update_paths"}) copies[command] = fresh_copy();
+  colleague_commits({{"notes.txt", "one\ntheirs\nthree\n"}});
+
+  struct Case {
+    std::string command;
+    Json arguments;
+    std::string ours;  // Written here when it is "mine", else committed on the main line.
+    std::string incoming;
+  };
+  const Case cases[] = {
+      {"update", {}, "mine", "theirs"},
+      {"update_paths", {{"files", {"notes.txt"}}}, "mine", "theirs"},
+      {"switch_branch", {{"name", "side"}, {"create", false}}, "mine", "branch"},
+      {"merge", {{"from", "side"}}, "theirs", "branch"},
+      {"update_to", {{"rev", first}}, "mine", "two"},
+  };
+  for (const auto& [command, arguments, ours, incoming] : cases) {
+    SCOPED_TRACE(command);
+    root = copies.contains(command) ? copies[command] : fresh_copy();
+    if (ours == "mine") write("notes.txt", "one\nmine\nthree\n");
+    write("A.txt", "elsewhere\n");
+
+    EXPECT_THAT(error_on_copy(command, arguments), HasSubstr("left a conflict in notes.txt."));
+    EXPECT_THAT(read("notes.txt"), AllOf(HasSubstr(ours), HasSubstr(incoming)));
+    EXPECT_EQ(read("A.txt"), "elsewhere\n");
+    EXPECT_EQ(changes(), (States{{"notes.txt", "conflict"}, {"A.txt", "modified"}}));
+  }
+}
+
+TEST_P(CvsCopy, AnEditedFileThatTheNewRevisionLacksStaysTheUsers) {
+  const auto colleague = fresh_copy();
+  real->remove(colleague, "A.txt");
+  real->remove(colleague, "src/main.c");
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  write("A.txt", "mine\n");
+  EXPECT_THAT(error_on_files("update_paths", {"A.txt"}),
+              StartsWith("A.txt is not in the repository at the new revision, but has changes here."));
+  EXPECT_EQ(read("A.txt"), "mine\n");
+  EXPECT_EQ(changes(), (States{{"A.txt", "untracked"}, {"notes.txt", "outdated"}}));
+
+  // Along with a conflict, which the answer names.
+  write("src/main.c", "mine\n");
+  write("notes.txt", "mine\n");
+  EXPECT_THAT(error_on_copy("update"), HasSubstr("left a conflict in notes.txt."));
+  EXPECT_EQ(read("src/main.c"), "mine\n");
+  EXPECT_EQ(changes(),
+            (States{{"A.txt", "untracked"}, {"notes.txt", "conflict"}, {"src/main.c", "untracked"}}));
+
+  // Nor has a branch that was made before the file.
+  root = fresh_copy();
+  run(root, {"cvs", "-Q", "tag", "-b", "side"});
+  write("main only.txt", "new\n");
+  on_files("add_files", {"main only.txt"});
+  commit_changes("Main only");
+  write("main only.txt", "mine\n");
+  EXPECT_THAT(error_on_copy("switch_branch", {{"name", "side"}, {"create", false}}),
+              StartsWith("main only.txt is not in the repository at the new revision"));
+  EXPECT_EQ(read("main only.txt"), "mine\n");
+  EXPECT_EQ(real->current_branch(root), "side");
+}
+
+TEST_P(CvsCopy, GetLatestLeavesNoOldStateBehind) {
+  const auto first = on_copy("log")[0]["id"].get<std::string>();
+  on_copy("tag", {{"name", "v1"}});
+  commit_notes("later\n");
+  on_copy("update_to", {{"rev", first}});
+  // Neither could be committed.
+  EXPECT_THAT(error_on_copy("update_paths", {{"files", {"notes.txt"}}}), HasSubstr("at an old revision"));
+  EXPECT_THAT(error_on_copy("merge", {{"from", "v1"}}), HasSubstr("at an old revision"));
+  EXPECT_EQ(read("notes.txt"), "one\ntwo\nthree\n");
+
+  EXPECT_EQ(on_copy("update"), "Back to the latest.");
+  EXPECT_EQ(read("notes.txt"), "later\n");
+  EXPECT_EQ(real->current_branch(root), "HEAD");
+
+  // A tag holds still: only a branch has a newest state.
+  switch_to("v1");
+  for (const auto& [command, arguments] : std::vector<std::pair<std::string, Json>>{
+           {"update", {}}, {"update_paths", {{"files", Texts()}}}, {"merge", {{"from", "HEAD"}}}}) {
+    EXPECT_EQ(error_on_copy(command, arguments),
+              "The working copy stays at the tag v1: switch to a branch first.")
+        << command;
+  }
+  run(root, {"cvs", "-Q", "update", "-r", "1.1"});
+  EXPECT_EQ(error_on_copy("update"), "The working copy stays at revision 1.1: switch to a branch first.");
+}
+
+TEST_P(CvsCopy, ACommitThatMakesNoRevisionFails) {
+  run(root, {"touch", "-d", "2001-02-03 04:05:06", in_copy("notes.txt")});
+  EXPECT_EQ(changes(), (States{{"notes.txt", "modified"}}));
+  EXPECT_EQ(
+      error_on_copy("commit", {{"message", "Touched"}, {"files", {"notes.txt"}}, {"newFiles", Texts()}}),
+      "Nothing to commit: the ticked files have no changes.");
+  EXPECT_THAT(on_copy("log"), SizeIs(1));
+  EXPECT_THAT(changes(), IsEmpty());
+
+  // One argument could not hold it.
+  const std::string message = "Long\n" + std::string(300'000, 'x');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_THAT(run(root, {"cvs", "-Q", "log", "-r1.2", "notes.txt"}), HasSubstr(message + "\n"));
+}
+
+TEST_P(CvsCopy, AFolderIsNotRemovedWithTheUncommittedWorkInIt) {
+  write("src/main.c", "mine\n");
+  EXPECT_THAT(error_on_files("remove_files", {"src"}),
+              HasSubstr("src/main.c has changes that are not committed"));
+  on_files("revert", {"src/main.c"});
+  write("src/new.c", "new\n");
+  on_files("add_files", {"src/new.c"});
+  EXPECT_THAT(error_on_files("remove_files", {"src"}),
+              HasSubstr("src/new.c has changes that are not committed"));
+  EXPECT_EQ(read("src/new.c"), "new\n");
+  EXPECT_EQ(read("src/main.c"), "int main;\n");
+  EXPECT_EQ(changes(), (States{{"src/new.c", "added"}}));
 }
 
 class CvsWithoutServer : public WorkingCopyTest {

@@ -222,6 +222,22 @@ TEST_F(Svn, TheWayBackTellsOfWhatItCouldNotBringBack) {
   EXPECT_THAT(error_on_copy("update_to", {{"rev", ""}}), HasSubstr("left a conflict in beds"));
 }
 
+TEST_F(Svn, AnUpdateThatLeavesAFolderBehindFails) {
+  const auto theirs = fresh_copy();
+  write_file(theirs + "/lib/x.c", "theirs\n");
+  real->add(theirs, "lib");
+  real->commit(theirs, "Theirs");
+  // Another working copy is in the way of the new folder.
+  real->check_out(address, in_copy("lib"));
+  for (const auto& [command, arguments] :
+       std::vector<std::pair<std::string, Json>>{{"update", {}}, {"update_to", {{"rev", "r3"}}}}) {
+    EXPECT_THAT(error_on_copy(command, arguments),
+                AllOf(StartsWith("Skipped 'lib' -- An obstructing working copy was found"),
+                      HasSubstr("Skipped paths: 1")))
+        << command;
+  }
+}
+
 TEST_F(Svn, HistoryOnABranchNamesPathsAsThePatchDoes) {
   write("src/main.c", "edited\n");
   commit_changes("On the trunk");
@@ -248,6 +264,81 @@ TEST_F(Svn, AnEmptyRepositoryHasNoHistoryUntilItsFirstCommit) {
   commit({"a.txt"}, {"a.txt"});
   EXPECT_THAT(column(on_copy("log"), "id"), ElementsAre("r1"));
   EXPECT_EQ(states_of(on_copy("show_revision", {{"id", "r1"}})["files"]), (States{{"a.txt", "added"}}));
+}
+
+TEST_F(Svn, ACommitThatNeedsTheNewestRevisionLeavesTheUntickedFilesAsTheyWere) {
+  // A commit of "süb dir/in.txt" leaves its folder behind, at the old revision.
+  write("süb dir/in.txt", "edited\n");
+  commit({"süb dir/in.txt"});
+  write("notes.txt", "not ready\n");
+  platform::remove_file(in_copy("A.txt"));
+  const States left = {{"A.txt", "missing"}, {"notes.txt", "modified"}};
+
+  // A deleted folder, and a file whose property changed along with its text.
+  on_copy("remove_files", {{"files", {"süb dir"}}});
+  commit({"süb dir"});
+  write("src/main.c", "changed\n");
+  svn({"propset", "owner", "me", "src/main.c"});
+  commit({"src/main.c"});
+
+  EXPECT_EQ(changes(), left);
+  EXPECT_THAT(column(on_copy("log"), "id"), ElementsAre("r5", "r4", "r3", "r2"));
+  EXPECT_EQ(trim(svn({"propget", "owner", "^/trunk/src/main.c"})), "me");
+}
+
+TEST_F(Svn, EveryStepThatMeetsAnEditInTheWayFailsAndKeepsBothSides) {
+  commit_on_branch("x", {{"notes.txt", "one\nbranch\nthree\n"}});
+  const auto before_new = on_copy("log")[0]["id"].get<std::string>();
+  write("new.txt", "new\n");
+  commit({"new.txt"}, {"new.txt"});
+  colleague_commits("notes.txt", "one\ntheirs\nthree\n");
+
+  struct Case {
+    std::string command;
+    Json arguments;
+    std::string file;
+    std::string ours;      // Written here when it is "mine", else committed on the trunk.
+    std::string incoming;  // None where the incoming change deletes the file.
+  };
+  const Case cases[] = {
+      {"update", {}, "notes.txt", "mine", "theirs"},
+      {"update_paths", {{"files", {"notes.txt"}}}, "notes.txt", "mine", "theirs"},
+      {"switch_branch", {{"name", "^/branches/x"}, {"create", false}}, "notes.txt", "mine", "branch"},
+      {"merge", {{"from", "^/branches/x"}}, "notes.txt", "theirs", "branch"},
+      {"update_to", {{"rev", before_new}}, "new.txt", "mine", ""},
+  };
+  for (const auto& [command, arguments, file, ours, incoming] : cases) {
+    SCOPED_TRACE(command);
+    root = fresh_copy();
+    if (command == "update" || command == "update_paths") svn({"update", "-r", "PREV"});
+    if (ours == "mine") write(file, "one\nmine\nthree\n");
+    write("A.txt", "elsewhere\n");
+
+    EXPECT_THAT(error_on_copy(command, arguments), HasSubstr("left a conflict in " + file + "."));
+    EXPECT_THAT(read(file), HasSubstr(ours));
+    if (!incoming.empty()) {
+      EXPECT_THAT(read(file), HasSubstr(incoming));
+    }
+    EXPECT_EQ(read("A.txt"), "elsewhere\n");
+    EXPECT_EQ(changes()[file], "conflict");
+  }
+}
+
+TEST_F(Svn, AReplacedFileIsShownAsChanged) {
+  svn({"delete", "notes.txt"});
+  write("notes.txt", "new notes\n");
+  svn({"add", "notes.txt"});
+  EXPECT_EQ(changes(), (States{{"notes.txt", "modified"}}));
+  commit({"notes.txt"});
+  EXPECT_EQ(states_of(on_copy("show_revision", {{"id", "r3"}})["files"]),
+            (States{{"notes.txt", "modified"}}));
+}
+
+TEST_F(Svn, ALongMessageIsCommittedWhole) {
+  const std::string message = "Long\n" + std::string(300'000, 'x');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_EQ(svn({"propget", "--revprop", "-r", "HEAD", "svn:log"}), message + "\n");
 }
 
 TEST_F(Svn, TheUsersToolsAndSettingsChangeNoAnswer) {

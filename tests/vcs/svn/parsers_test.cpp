@@ -43,5 +43,17 @@ TEST(SvnParsers, ALogThatIsCutShortStillGivesItsEntry) {
               ElementsAre(FieldsAre("r2", "(no author)", "2024-05-06 07:08:09 +0000", "", IsEmpty())));
 }
 
+TEST(SvnParsers, AReplacedPathIsAChangeOfThatPath) {
+  EXPECT_THAT(parse_changed_paths("Changed paths:\n"
+                                  "   R /trunk/A.txt (from /trunk/B.txt:3)\n"
+                                  "   D /trunk/B.txt\n"
+                                  "   R /trunk/notes.txt\n"
+                                  "\n"
+                                  "   M /trunk/in the message\n"),
+              ElementsAre(FieldsAre("/trunk/A.txt", State::Modified, "/trunk/B.txt"),
+                          FieldsAre("/trunk/B.txt", State::Deleted, ""),
+                          FieldsAre("/trunk/notes.txt", State::Modified, "")));
+}
+
 }  // namespace
 }  // namespace pelko::svn
