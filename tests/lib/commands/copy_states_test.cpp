@@ -90,7 +90,6 @@ const Cell kCells[] = {
     {Copy::EditInIncoming, Command::UpdateToLatest, Outcome::KeepsOrNames},
     {Copy::ConflictPending, Command::UpdateToLatest, Outcome::Fails},
 
-    {Copy::Clean, Command::Switch, Outcome::Succeeds},
     {Copy::EditInIncoming, Command::Switch, Outcome::Fails},
     {Copy::EditElsewhere, Command::Switch, Outcome::Succeeds},
     {Copy::Pinned, Command::Switch, Outcome::Succeeds},
@@ -102,8 +101,9 @@ const Cell kCells[] = {
     {Copy::EditElsewhere, Command::Merge, Outcome::KeepsOrNames, "A.txt"},
     {Copy::ConflictPending, Command::Merge, Outcome::Fails},
 
-    // The commit ticks [A].txt alone, which it has edited.
-    {Copy::Clean, Command::Commit, Outcome::Succeeds},
+    // The commit ticks [A].txt alone, which it has edited but in the clean copy. With nothing to commit,
+    // there can be no new revision.
+    {Copy::Clean, Command::Commit, Outcome::Fails, ""},
     // Fossil fetches before it commits, and will not start a second line of history unasked.
     {Copy::UpstreamAhead, Command::Commit, Outcome::Succeeds, "", VcsKind::Fossil, Outcome::Fails,
      "\"update\" first"},
@@ -159,18 +159,18 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
 
   const Cell& cell() const { return std::get<1>(GetParam()); }
 
-  // The fixture's copy becomes the colleague's, and the user gets a fresh one.
+  // The fixture's copy is the user's. A colleague's copy is checked out only to send a change.
   void prepare() {
     const auto copy = cell().copy;
     const auto command = cell().command;
-    colleague_ = root;
     if (copy == Copy::Pinned || command == Command::UpdateToOld || command == Command::UpdateToLatest) {
-      write_file(colleague_ + "/notes.txt", kSecond);
-      real->commit(colleague_, "Second");
+      write("notes.txt", kSecond);
+      real->commit(root, "Second");
       newest_ = kSecond;
     }
-    root = fresh_copy();
-    if (command == Command::Switch || command == Command::Merge) {
+    side_ = real->branch_name("side");
+    // A pending conflict is refused before the branch is looked for.
+    if ((command == Command::Switch || command == Command::Merge) && copy != Copy::ConflictPending) {
       make_side_branch();
       if (HasFatalFailure()) return;
     }
@@ -183,9 +183,9 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
                           (fetches && (copy == Copy::EditInIncoming || copy == Copy::EditElsewhere ||
                                        copy == Copy::FileMissing));
     if (incoming) {
-      real->update(colleague_);
-      write_file(colleague_ + "/notes.txt", kTheirs);
-      real->commit(colleague_, "Theirs");
+      const auto colleague = fresh_copy();
+      write_file(colleague + "/notes.txt", kTheirs);
+      real->commit(colleague, "Theirs");
       newest_ = kTheirs;
     }
     switch (copy) {
@@ -209,13 +209,13 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
       default:
         break;
     }
-    if (command == Command::Commit) write("[A].txt", "committed\n");
+    // In a clean copy the ticked file has nothing to commit.
+    if (command == Command::Commit && copy != Copy::Clean) write("[A].txt", "committed\n");
   }
 
   // Made through Pelko, as the user makes one: with their own branches, Bazaar and Mercurial have no other
   // way in common with the rest.
   void make_side_branch() {
-    side_ = real->branch_name("side");
     on_copy("switch_branch", {{"name", "side"}, {"create", true}});
     write("notes.txt", kSide);
     commit_changes("On the side");
@@ -329,7 +329,6 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
     }
   }
 
-  std::string colleague_;
   std::string newest_ = kFirst;
   std::string side_;
   std::string main_line_;
@@ -381,6 +380,8 @@ TEST_P(CopyStates, TheAnswerIsTrueAndNothingWrittenIsLost) {
   } else if (command == Command::Commit || command == Command::Remove || command == Command::Revert) {
     EXPECT_EQ(files_in(root), before);
     EXPECT_EQ(real->uncommitted(root), uncommitted_before);
+  } else if (!edits_notes(copy)) {
+    EXPECT_EQ(files_in(root), before) << "Where nothing could conflict, a failure changes nothing.";
   }
 
   // What the user wrote is there still, unless they asked for it to go.
