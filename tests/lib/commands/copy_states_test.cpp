@@ -30,6 +30,7 @@ enum class Copy {
   EditElsewhere,   // A.txt, which nothing else changes.
   FileMissing,     // src/main.c, deleted without a word to the client.
   Pinned,          // At the commit before the newest, by the client's own command.
+  PinnedEdited,    // And notes.txt edited there, on the line that the newest commit changed.
   ConflictPending  // notes.txt, left by the client's own update over the user's edit.
 };
 
@@ -86,6 +87,7 @@ const Cell kCells[] = {
     {Copy::EditElsewhere, Command::UpdateToOld, Outcome::Succeeds},
 
     {Copy::Pinned, Command::UpdateToLatest, Outcome::Succeeds},
+    {Copy::PinnedEdited, Command::UpdateToLatest, Outcome::Fails},
     // Only the central systems fetch on the way back; they merge, and meet the colleague's change.
     {Copy::EditInIncoming, Command::UpdateToLatest, Outcome::KeepsOrNames},
     {Copy::ConflictPending, Command::UpdateToLatest, Outcome::Fails},
@@ -127,7 +129,7 @@ const Cell kCells[] = {
 };
 
 const char* const kCopyNames[] = {"Clean",       "UpstreamAhead", "EditInIncoming", "EditElsewhere",
-                                  "FileMissing", "Pinned",        "ConflictPending"};
+                                  "FileMissing", "Pinned",        "PinnedEdited",   "ConflictPending"};
 const char* const kCommandNames[] = {"Update", "UpdatePaths", "UpdateToOld", "UpdateToLatest", "Switch",
                                      "Merge",  "Commit",      "Revert",      "Remove"};
 
@@ -151,7 +153,9 @@ const std::string kSide = "one\nside\nthree\n";
 const std::string kMine = "one\nmine\nthree\n";
 const std::string kOtherEdit = "capital\nmine\n";
 
-bool edits_notes(Copy copy) { return copy == Copy::EditInIncoming || copy == Copy::ConflictPending; }
+bool edits_notes(Copy copy) {
+  return copy == Copy::EditInIncoming || copy == Copy::PinnedEdited || copy == Copy::ConflictPending;
+}
 
 class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<Kind, Cell>> {
  protected:
@@ -163,7 +167,8 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
   void prepare() {
     const auto copy = cell().copy;
     const auto command = cell().command;
-    if (copy == Copy::Pinned || command == Command::UpdateToOld || command == Command::UpdateToLatest) {
+    const bool pinned = copy == Copy::Pinned || copy == Copy::PinnedEdited;
+    if (pinned || command == Command::UpdateToOld || command == Command::UpdateToLatest) {
       write("notes.txt", kSecond);
       real->commit(root, "Second");
       newest_ = kSecond;
@@ -200,6 +205,10 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
         break;
       case Copy::Pinned:
         real->step_back(root);
+        break;
+      case Copy::PinnedEdited:
+        real->step_back(root);
+        write("notes.txt", kMine);
         break;
       case Copy::ConflictPending:
         write("notes.txt", kMine);
