@@ -225,14 +225,11 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
   // Made through Pelko, as the user makes one: with their own branches, Bazaar and Mercurial have no other
   // way in common with the rest.
   void make_side_branch() {
+    const auto main_line = real->current_branch(root);
     on_copy("switch_branch", {{"name", "side"}, {"create", true}});
     write("notes.txt", kSide);
-    commit_changes("On the side");
-    auto others = on_copy("branches")["all"].get<Texts>();
-    std::erase(others, side_);
-    ASSERT_THAT(others, SizeIs(1));
-    main_line_ = others[0];
-    on_copy("switch_branch", {{"name", main_line_}, {"create", false}});
+    on_copy("commit", {{"message", "On the side"}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+    on_copy("switch_branch", {{"name", main_line}, {"create", false}});
     ASSERT_EQ(read("notes.txt"), newest_);
   }
 
@@ -340,7 +337,6 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
 
   std::string newest_ = kFirst;
   std::string side_;
-  std::string main_line_;
 };
 
 // The other files, as a command that works on notes.txt alone must leave them. The client's notes of a
@@ -357,7 +353,9 @@ TEST_P(CopyStates, TheAnswerIsTrueAndNothingWrittenIsLost) {
   const auto outcome = differs ? its_outcome : common_outcome;
   const std::string names = differs ? its_names : common_names;
   const auto before = files_in(root);
-  const auto uncommitted_before = real->uncommitted(root);
+  const bool works_on_files =
+      command == Command::Commit || command == Command::Revert || command == Command::Remove;
+  const auto uncommitted_before = works_on_files ? real->uncommitted(root) : Texts();
 
   const auto answer = run_command();
   SCOPED_TRACE(answer.text);
@@ -379,14 +377,13 @@ TEST_P(CopyStates, TheAnswerIsTrueAndNothingWrittenIsLost) {
   }
 
   // A step that could bury a pending conflict under a second one is not started.
-  const bool merges = command != Command::Commit && command != Command::Revert && command != Command::Remove;
-  if (copy == Copy::ConflictPending && merges) {
+  if (copy == Copy::ConflictPending && !works_on_files) {
     EXPECT_THAT(answer.text, StartsWith("First solve the conflict in notes.txt. Both sides are kept"));
   }
 
   if (answer.ok) {
     expect_done(before, uncommitted_before);
-  } else if (command == Command::Commit || command == Command::Remove || command == Command::Revert) {
+  } else if (works_on_files) {
     EXPECT_EQ(files_in(root), before);
     EXPECT_EQ(real->uncommitted(root), uncommitted_before);
   } else if (!edits_notes(copy)) {
