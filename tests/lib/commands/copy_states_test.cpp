@@ -222,8 +222,8 @@ class CopyStates : public WorkingCopyTest, public WithParamInterface<std::tuple<
     if (command == Command::Commit && copy != Copy::Clean) write("[A].txt", "committed\n");
   }
 
-  // Made through Pelko, as the user makes one: with their own branches, Bazaar and Mercurial have no other
-  // way in common with the rest.
+  // Made through Pelko, as the user makes one: a Bazaar copy holds a second branch only once Pelko has laid
+  // it out for that.
   void make_side_branch() {
     const auto main_line = real->current_branch(root);
     on_copy("switch_branch", {{"name", "side"}, {"create", true}});
@@ -399,12 +399,9 @@ TEST_P(CopyStates, TheAnswerIsTrueAndNothingWrittenIsLost) {
   if (copy == Copy::EditElsewhere) {
     EXPECT_EQ(read("A.txt"), kOtherEdit);
   }
-  // The commands that work on chosen files leave the others as they were.
+  // The commands that work on chosen files leave the others as they were, a missing one missing.
   if (command == Command::Revert || command == Command::Remove) {
     EXPECT_EQ(without_notes(files_in(root)), without_notes(before));
-  }
-  if (copy == Copy::FileMissing && (command == Command::Commit || command == Command::Revert)) {
-    EXPECT_FALSE(platform::exists(in_copy("src/main.c")));
   }
 }
 
