@@ -14,11 +14,20 @@ std::string listed(const Texts& paths) {
   return fmt::format("{} and {}", fmt::join(paths.begin(), paths.end() - 1, ", "), paths.back());
 }
 
+// `lead` stands before the list, as in "The update left conflicts".
 [[noreturn]] void fail_with_conflicts(std::string_view lead, const Texts& paths) {
   const bool one = paths.size() == 1;
   throw CommandError(fmt::format(
-      "{} {} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed (Resolved)\".",
-      lead, one ? "a conflict" : "conflicts", listed(paths), one ? "it" : "each", one ? "it" : "them"));
+      "{} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed (Resolved)\".",
+      lead, listed(paths), one ? "it" : "each", one ? "it" : "them"));
+}
+
+[[noreturn]] void fail_with_pending(const Texts& paths) {
+  fail_with_conflicts(paths.size() == 1 ? "First solve the conflict" : "First solve the conflicts", paths);
+}
+
+[[noreturn]] void fail_with_left(std::string_view step, const Texts& paths) {
+  fail_with_conflicts(fmt::format("{} left {}", step, paths.size() == 1 ? "a conflict" : "conflicts"), paths);
 }
 
 }  // namespace
@@ -36,18 +45,16 @@ Texts conflicted_paths(const Client& client) {
 std::string without_conflicts(const Client& client, std::string_view step,
                               const std::function<std::string()>& run) {
   if (const auto pending = conflicted_paths(client); !pending.empty()) {
-    fail_with_conflicts("First solve the", pending);
+    fail_with_pending(pending);
   }
   std::string output;
   try {
     output = run();
   } catch (const CommandError&) {
-    if (const auto left = conflicted_paths(client); !left.empty())
-      fail_with_conflicts(fmt::format("{} left", step), left);
+    if (const auto left = conflicted_paths(client); !left.empty()) fail_with_left(step, left);
     throw;
   }
-  if (const auto left = conflicted_paths(client); !left.empty())
-    fail_with_conflicts(fmt::format("{} left", step), left);
+  if (const auto left = conflicted_paths(client); !left.empty()) fail_with_left(step, left);
   return output;
 }
 

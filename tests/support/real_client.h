@@ -27,6 +27,11 @@ class RealClient {
   virtual void remove(const std::string& root, const std::string& file) const = 0;
   // Commits every versioned change and sends it to the server.
   virtual void commit(const std::string& root, const std::string& message) const = 0;
+  // Brings the newest commits of the server into the copy, merged with its changes. A conflict is no failure.
+  virtual void update(const std::string& root) const = 0;
+  // Moves the copy to the commit before the newest that it holds, as the client's own command for an old
+  // revision does, which keeps it there.
+  virtual void step_back(const std::string& root) const = 0;
 
   // The versioned paths with anything left to commit, sorted. A pending merge counts as ".".
   virtual Texts uncommitted(const std::string& root) const = 0;

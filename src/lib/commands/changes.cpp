@@ -34,7 +34,7 @@ std::string remove_files(const std::string& path, const Texts& files) {
   const auto client = client_at(path);
   require_ticked(files);
   // Removing takes the file from the disk too, and what was not committed would be gone for good.
-  require_committed(*client, files, "commit or revert them first");
+  require_committed(*client, files, "commit or revert it first");
   client->remove_files(files);
   return "Marked for removal - commit to send it.";
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/files.h"
+#include "platform/process.h"
 #include "support/sandbox.h"
 #include "support/server.h"
 
@@ -45,10 +46,20 @@ class RealBazaar : public RealClient {
     run(root, {"brz", "push", "--no-remember", ":parent"});
   }
 
+  // Bazaar ends with code 1 over a conflict.
+  void update(const std::string& root) const override {
+    platform::run_process({.program = "brz", .arguments = {"pull"}, .folder = root});
+  }
+
+  void step_back(const std::string& root) const override { run(root, {"brz", "update", "--revision=-2"}); }
+
   Texts uncommitted(const std::string& root) const override {
     Texts paths;
     const auto status = run(root, {"brz", "status", "--short", "--versioned", "--no-classify"});
-    for (const auto line : lines(status)) paths.emplace_back(line.starts_with('P') ? "." : line.substr(4));
+    for (const auto line : lines(status)) {
+      // "C   Text conflict in notes.txt": the file has a line of its own.
+      if (!line.starts_with('C')) paths.emplace_back(line.starts_with('P') ? "." : line.substr(4));
+    }
     std::ranges::sort(paths);
     return paths;
   }

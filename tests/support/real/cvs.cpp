@@ -78,6 +78,14 @@ class RealCvs : public RealClient {
     cvs(root, {"commit", "-m", message});
   }
 
+  // CVS ends with code 1 over a conflict.
+  void update(const std::string& root) const override {
+    platform::run_process({.program = "cvs", .arguments = {"-fq", "update"}, .folder = root});
+  }
+
+  // The first revision of every file, which the import made.
+  void step_back(const std::string& root) const override { cvs(root, {"update", "-r", "1.1"}); }
+
   Texts uncommitted(const std::string& root) const override { return paths_marked(root, "MARC"); }
 
   bool is_ignored(const std::string& root, const std::string& file) const override {

@@ -49,6 +49,12 @@ class RealFossil : public RealClient {
     run(root, {"fossil", "push"});
   }
 
+  void update(const std::string& root) const override { run(root, {"fossil", "update"}); }
+
+  void step_back(const std::string& root) const override {
+    run(root, {"fossil", "update", "--nosync", "prev"});
+  }
+
   Texts uncommitted(const std::string& root) const override {
     auto paths = trimmed_lines(run(root, {"fossil", "changes", "--hash", "--no-classify", "--no-merge"}));
     if (contains(run(root, {"fossil", "changes"}), "MERGED_WITH")) paths.emplace_back(".");

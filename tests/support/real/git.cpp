@@ -55,6 +55,18 @@ class RealGit final : public RealClient {
     run(root, {"git", "push", "origin", "HEAD"});
   }
 
+  void update(const std::string& root) const override {
+    // Git will not merge into an edited file, but it will bring the edits back over what it merged.
+    const bool edited = !run(root, {"git", "status", "--porcelain", "--untracked-files=no"}).empty();
+    if (edited) run(root, {"git", "stash"});
+    run(root, {"git", "pull", "--no-rebase"});
+    if (edited) succeeds(root, {"stash", "pop"});
+  }
+
+  void step_back(const std::string& root) const override {
+    run(root, {"git", "checkout", "--quiet", "--detach", "HEAD~1"});
+  }
+
   Texts uncommitted(const std::string& root) const override {
     const auto status = run(root, {"git", "status", "-z", "--no-renames", "--untracked-files=no"});
     Texts paths;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/environment.h"
+#include "platform/process.h"
 #include "support/sandbox.h"
 #include "support/server.h"
 
@@ -44,6 +45,16 @@ class RealMercurial final : public RealClient {
     run(root, {"hg", "commit", "-m", message});
     run(root, {"hg", "push", "--new-branch"});
   }
+
+  void update(const std::string& root) const override {
+    run(root, {"hg", "pull"});
+    // Ends with code 1 over a conflict.
+    platform::run_process({.program = "hg",
+                           .arguments = {"update", "--noninteractive", "--config", "ui.merge=:merge"},
+                           .folder = root});
+  }
+
+  void step_back(const std::string& root) const override { run(root, {"hg", "update", "--rev", "p1(.)"}); }
 
   Texts uncommitted(const std::string& root) const override {
     auto paths = trimmed_lines(run(root, {"hg", "status", "-mard", "--no-status"}));

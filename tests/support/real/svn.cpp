@@ -50,6 +50,16 @@ class RealSvn final : public RealClient {
     run(root, {"svn", "commit", "-m", message});
   }
 
+  void update(const std::string& root) const override {
+    run(root, {"svn", "update", "--non-interactive", "--accept", "postpone"});
+  }
+
+  void step_back(const std::string& root) const override {
+    // After a commit the root keeps the revision that it had before.
+    run(root, {"svn", "update"});
+    run(root, {"svn", "update", "-r", "PREV"});
+  }
+
   Texts uncommitted(const std::string& root) const override {
     const auto output = run(root, {"svn", "status", "-q"});
     Texts paths;
