@@ -22,9 +22,8 @@ Status status(const std::string& path) {
   const auto client = client_for(status.copy);
   const auto store = load_store();
   // Each part is a start of the client of its own, and none waits for another's answer.
-  auto branch = std::async(std::launch::async, [&] {
-    return attempt([&] { return client->current_branch(); }).value_or("");
-  });
+  auto branch = std::async(std::launch::async,
+                           [&] { return attempt([&] { return client->current_branch(); }).value_or(""); });
   auto remote = std::async(std::launch::async, [&] {
     std::pair<std::optional<std::string>, std::vector<LoginChoice>> found;
     if (const auto address = client->remote_url()) {

@@ -3,7 +3,7 @@
 namespace pelko::fossil {
 namespace {
 
-// These only read, and a reader waits for a writer's end on its own.
+// Unlike a look at the files, these write nothing, and wait on their own for a run that writes.
 bool only_reads(const Texts& arguments) {
   return arguments == Texts{"remote"} || arguments == Texts{"branch", "list"};
 }
@@ -11,8 +11,8 @@ bool only_reads(const Texts& arguments) {
 void prepare(ClientRun& run) {
   const auto& verb = run.launch.arguments.front();
 
-  // Even a look at the files writes to the checkout's database, and of two such runs one would end with
-  // "database is locked". Transfers leave that database alone, and nothing should have to wait for their server.
+  // Even a read writes to the checkout's database, and of two runs one would end with "database is locked".
+  // Transfers leave that database alone, and nothing should have to wait for their server.
   if (verb != "pull" && verb != "push" && verb != "clone" && !only_reads(run.launch.arguments))
     run.lock.emplace(run.launch.folder);
 

@@ -10,7 +10,7 @@ namespace pelko::hg {
 
 std::vector<Change> MercurialClient::working_status() const {
   // Mercurial keeps the files to resolve in this folder, from the merge or update that left them until the
-  // commit or the clean update that ends it. Without it the list is empty, and asking would only cost a start.
+  // commit or clean update that ends it. Without it there are none, and asking would only cost a start.
   auto unresolved = std::async(std::launch::async, [this] {
     if (!platform::exists(join_path(root(), ".hg/merge"))) return std::string();
     return try_run({"resolve", "-l"}).value_or("");

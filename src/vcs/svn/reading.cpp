@@ -64,8 +64,8 @@ Revision SvnClient::show_revision(const std::string& id) const {
   const auto number = revision_number(id);
   auto patch = std::async(std::launch::async, [&] { return run(plain_diff({"-c", number})); });
   // Before its branch was made, the copy's folder lay elsewhere.
-  auto url_then =
-      std::async(std::launch::async, [&] { return attempt([&] { return root_info("relative-url", number); }); });
+  auto url_then = std::async(std::launch::async,
+                             [&] { return attempt([&] { return root_info("relative-url", number); }); });
   const auto changed = parse_changed_paths(run({"log", "-v", "-r", number}));
   const auto then = url_then.get();
   const auto folder = percent_decode(without_leading(then ? *then : root_info("relative-url"), "^"));
