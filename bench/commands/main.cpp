@@ -2,6 +2,7 @@
 // GoogleTest only lends its sandbox and its filter: a miss is printed, and fails nothing.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "bare_runs.h"
 #include "platform/files.h"
@@ -41,7 +42,15 @@ class Commands : public CommandTest {
 
   void against_bare_runs(const std::string& label, VcsKind kind, const Work& work, double limit) {
     const BareRuns bare(std::string(program_name(kind)), at("bare"), work);
-    print_ratio(label, work, "the same client runs, bare", std::cref(bare), limit);
+    print_ratio(label, work, "the same client runs in sequence, bare", std::cref(bare), limit);
+  }
+
+  static Work own_command(const std::string& folder, const Texts& command_line) {
+    return [=] {
+      platform::run_process({.program = command_line[0],
+                             .arguments = {command_line.begin() + 1, command_line.end()},
+                             .folder = folder});
+    };
   }
 
   static Work find(const Texts& arguments) {
@@ -59,16 +68,34 @@ TEST_F(Commands, GitStatusAndTree) {
   against_bare_runs("`tree`, the same", VcsKind::Git, command("tree", top), 1.15);
 }
 
-class OtherKinds : public Commands, public testing::WithParamInterface<std::unique_ptr<RealClient> (*)()> {};
+struct OwnStatus {
+  std::unique_ptr<RealClient> (*real)();
+  // What the user would type instead.
+  Texts command_line;
+};
 
-TEST_P(OtherKinds, Status) {
-  const auto real = GetParam()();
-  against_bare_runs(fmt::format("`status`, {}, 5,000 files", display_name(real->kind())), real->kind(),
-                    command("status", {{"path", make_copy(*real, 5'000)}}), 1.15);
+class EachKind : public Commands, public testing::WithParamInterface<OwnStatus> {};
+
+TEST_P(EachKind, Status) {
+  const auto real = GetParam().real();
+  const auto root = make_copy(*real, 5'000);
+  const auto& typed = GetParam().command_line;
+  // As with Git's index, a file changed within the second of the client's last look is read again until a
+  // later look has noted it.
+  wait_until([second = std::time(nullptr)] { return std::time(nullptr) > second + 1; });
+  own_command(root, typed)();
+  print_ratio(fmt::format("`status`, {}, 5,000 files with 50 changed", display_name(real->kind())),
+              command("status", {{"path", root}}), fmt::format("`{}`", fmt::join(typed, " ")),
+              own_command(root, typed), 1.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OtherKinds,
-                         testing::Values(&real_svn, &real_hg, &real_cvs, &real_bzr, &real_fossil));
+INSTANTIATE_TEST_SUITE_P(, EachKind,
+                         testing::Values(OwnStatus{&real_git, {"git", "status", "--porcelain"}},
+                                         OwnStatus{&real_svn, {"svn", "status"}},
+                                         OwnStatus{&real_hg, {"hg", "status"}},
+                                         OwnStatus{&real_cvs, {"cvs", "-nq", "update"}},
+                                         OwnStatus{&real_bzr, {"brz", "status", "--short"}},
+                                         OwnStatus{&real_fossil, {"fossil", "changes", "--differ"}}));
 
 TEST_F(Commands, GitLogAndBlame) {
   // 2,000 commits, of which 200 add 30 lines each to the one file.

@@ -3,7 +3,7 @@ import { Project } from "../../tests/window/journeys/project.ts";
 import type { App } from "../../tests/window/support/app.ts";
 import { Desktop } from "../../tests/window/support/desktop.ts";
 import { test } from "../../tests/window/support/test.ts";
-import { printRatio } from "./table.ts";
+import { median, printRatio } from "./table.ts";
 
 interface Step {
   /** A selector and a text that the element to be clicked holds. */
@@ -38,10 +38,12 @@ async function timeStep({ click: [css, text], until }: Step) {
 }
 
 const aRow = ":not(.th):nth-child(9)";
-const views: Record<string, { show: Step; click: Step }> = {
+/** `lessListing`: the time of Git's own listing, timed beside each click, is taken from the click's. */
+const views: Record<string, { show: Step; click: Step; lessListing?: boolean }> = {
   "the folder view": {
     show: { click: [".qm-address button", "Refresh"], until: `.qm-list .qm-tr${aRow}` },
     click: { click: [".qm-list .qm-tr:not(.th):not(.on)", ""], until: ".qm-list .on" },
+    lessListing: true,
   },
   "the commit dialog": {
     show: { click: [".qm-tool", "Save my changes"], until: `.qm-dlg .qm-tr${aRow}` },
@@ -67,10 +69,29 @@ async function openChangedFiles(desktop: Desktop, count: number) {
   const project = await Project.create(desktop, files("old"));
   project.write(files("newer"));
   const app = await project.open();
-  return async ({ show, click }: { show: Step; click: Step }) => {
+  /** The run of the client that the folder view's listing waits for, as Pelko starts it. */
+  const listing = async () => {
+    const started = performance.now();
+    await project.git(
+      "-c",
+      "core.quotePath=false",
+      "status",
+      "--porcelain=v1",
+      "-z",
+      "--untracked-files=all",
+    );
+    return performance.now() - started;
+  };
+  return async ({ show, click, lessListing }: (typeof views)[string]) => {
     await settle(app);
     const shown = await app.evaluate(timeStep, show);
-    return { ...shown, click: (await app.evaluate(timeStep, click)).fromClick };
+    const listed = lessListing ? await listing() : 0;
+    return {
+      ...shown,
+      listing: listed,
+      pageShare: shown.fromClick - listed,
+      click: (await app.evaluate(timeStep, click)).fromClick,
+    };
   };
 }
 
@@ -83,7 +104,7 @@ test("rows", async ({ desktop, onTestFinished }) => {
   for (const [view, steps] of Object.entries(views)) {
     const rounds: Record<"many" | "few", Awaited<ReturnType<typeof few>>>[] = [];
     while (rounds.length < 11) rounds.push({ many: await many(steps), few: await few(steps) });
-    const print = (work: string, key: "fromAnswer" | "fromClick" | "click") =>
+    const print = (work: string, key: "fromAnswer" | "fromClick" | "pageShare" | "click") =>
       printRatio(
         work,
         rounds.map((round) => round.many[key]),
@@ -93,7 +114,16 @@ test("rows", async ({ desktop, onTestFinished }) => {
         5,
       );
     print(`showing 20,000 rows in ${view}, from the command's answer`, "fromAnswer");
-    print("the same from the click, with the client's own run", "fromClick");
+    if (steps.lessListing) {
+      print("the same from the click, less Git's own listing timed beside it", "pageShare");
+      const listings = (size: "many" | "few") =>
+        median(rounds.map((round) => round[size].listing)).toFixed(0);
+      console.log(
+        `Git's own listing beside it: ${listings("many")} ms for 20,000 rows, ${listings("few")} ms for 200`,
+      );
+    } else {
+      print("the same from the click, with the client's own run", "fromClick");
+    }
     print("a click in them", "click");
   }
 });

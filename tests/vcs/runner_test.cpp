@@ -1,6 +1,10 @@
 #include "vcs/runner.h"
 
+#include <filesystem>
+
+#include "platform/files.h"
 #include "support/sandbox.h"
+#include "vcs/bzr/program.h"
 
 namespace pelko::test {
 namespace {
@@ -42,6 +46,21 @@ TEST_F(Runner, TellsAMissingClientFromAMissingFolder) {
   set_variable("PATH", at("bin"));
   EXPECT_EQ(outcome(home()),
             "error: Mercurial (hg) is not installed. Install it first (Settings > Programs and menu shows how).");
+}
+
+TEST_F(Runner, ProbesForTheBazaarProgramOnlyWhereThereAreTwo) {
+  set_variable("PATH", at("bin"));
+  EXPECT_EQ(client_program(bzr::kProgram), "brz");
+  const auto newer = stand_in("brz", "echo probed >>'" + at("probes") + "'; exit 1");
+  EXPECT_EQ(client_program(bzr::kProgram), "brz");
+  std::filesystem::create_symlink(newer, at("bin/bzr"));
+  EXPECT_EQ(client_program(bzr::kProgram), "brz");
+  EXPECT_FALSE(platform::exists(at("probes")));
+
+  std::filesystem::remove(at("bin/bzr"));
+  stand_in("bzr", "echo bzr 2.7");
+  EXPECT_EQ(client_program(bzr::kProgram), "bzr");
+  EXPECT_TRUE(platform::exists(at("probes")));
 }
 
 TEST_F(Runner, ProbesTheFirstVersionLine) {

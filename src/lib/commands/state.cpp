@@ -1,5 +1,8 @@
 #include "lib/commands/state.h"
 
+#include <future>
+#include <tuple>
+
 #include "lib/store_file.h"
 #include "vcs/clients.h"
 #include "vcs/containment.h"
@@ -17,14 +20,21 @@ ToolVersions tools() {
 Status status(const std::string& path) {
   Status status{.copy = require_working_copy(path)};
   const auto client = client_for(status.copy);
-  status.changes = client->working_status();
-  status.branch = attempt([&] { return client->current_branch(); }).value_or("");
-
   const auto store = load_store();
-  if (const auto address = client->remote_url()) {
-    status.remote = without_passwords(*address);
-    if (const auto host = url_host(*address)) status.logins = login_choices(store, *host);
-  }
+  // Each part is a start of the client of its own, and none waits for another's answer.
+  auto branch = std::async(std::launch::async,
+                           [&] { return attempt([&] { return client->current_branch(); }).value_or(""); });
+  auto remote = std::async(std::launch::async, [&] {
+    std::pair<std::optional<std::string>, std::vector<LoginChoice>> found;
+    if (const auto address = client->remote_url()) {
+      found.first = without_passwords(*address);
+      if (const auto host = url_host(*address)) found.second = login_choices(store, *host);
+    }
+    return found;
+  });
+  status.changes = client->working_status();
+  status.branch = branch.get();
+  std::tie(status.remote, status.logins) = remote.get();
   if (const Repo* repo = find_repo(store, status.copy.root)) status.login = repo->account;
   return status;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <future>
 
 #include <fmt/format.h>
 
@@ -18,7 +19,9 @@ std::string colocated(const std::string& name) { return "co:" + name; }
 std::string BazaarClient::current_branch() const { return ask({"nick"}); }
 
 BranchList BazaarClient::list_branches() const {
-  BranchList branches = {.current = current_branch(), .all = branch_names(layout())};
+  auto current = std::async(std::launch::async, [this] { return current_branch(); });
+  auto all = branch_names(layout());
+  BranchList branches = {.current = current.get(), .all = std::move(all)};
   if (std::ranges::count(branches.all, branches.current) == 0) {
     branches.all.insert(branches.all.begin(), branches.current);
   }

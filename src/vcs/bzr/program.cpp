@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/paths.h"
+#include "platform/files.h"
+#include "platform/process.h"
 
 namespace pelko::bzr {
 namespace {
@@ -24,7 +26,14 @@ void prepare(ClientRun& run) {
   run.launch.environment["BZR_COLUMNS"] = "0";
 }
 
-std::string choose_program() { return probe_version("brz") || !probe_version("bzr") ? "brz" : "bzr"; }
+// A start of either costs about as much as a status. Where bzr is missing, or is brz by its old name, the
+// answer is brz whether it starts or not.
+std::string choose_program() {
+  const auto newer = platform::find_program("brz");
+  const auto older = platform::find_program("bzr");
+  if (!older || (newer && platform::real_path(*newer) == platform::real_path(*older))) return "brz";
+  return probe_version("brz") || !probe_version("bzr") ? "brz" : "bzr";
+}
 
 }  // namespace
 

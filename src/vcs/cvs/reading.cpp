@@ -1,5 +1,6 @@
 // The state of the working copy, and its differences.
 
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,9 +50,12 @@ std::string CvsClient::query(Texts arguments, const Login& login) const {
 }
 
 std::vector<Change> CvsClient::working_status() const {
+  // The walk of the disk needs no answer from the server, and the server none from the walk.
+  auto check = std::async(std::launch::async, [this] {
+    return try_run({"-nq", "update"}, {.accept_failed_output = true, .time_limit = kCheckLimit});
+  });
   auto changes = local_changes();
-  const auto check = try_run({"-nq", "update"}, {.accept_failed_output = true, .time_limit = kCheckLimit});
-  if (check) fold_in(changes, parse_update_check(*check));
+  if (const auto checked = check.get()) fold_in(changes, parse_update_check(*checked));
   return changes;
 }
 

@@ -42,6 +42,7 @@ std::vector<Change> parse_changes(std::string_view output) {
       {"MISSING", State::Missing},
       {"RENAMED", State::Renamed},
       {"CONFLICT", State::Conflict},
+      {"EXTRA", State::Untracked},
   };
   auto changes = parse_worded_paths(output, kStates, 10);
   for (auto& change : changes) change.path = std::string(after_last(change.path, "  ->  "));

@@ -9,7 +9,8 @@
 
 namespace pelko::fossil {
 
-// "EDITED     src/main.c" or "RENAMED    a.c  ->  b.c": a word padded to ten columns, a blank, the path.
+// "EDITED     src/main.c" or "RENAMED    a.c  ->  b.c": a word padded to ten columns, a blank, the path. With
+// "--differ", "EXTRA      notes.txt" for a file that is not under version control.
 std::vector<Change> parse_changes(std::string_view output);
 
 // "MERGED_WITH 5330de13...", among the changes.

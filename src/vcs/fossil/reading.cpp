@@ -17,11 +17,10 @@ Texts list_files_at(const std::string& rev) { return {"ls", "-r=" + rev, "--"}; 
 
 }  // namespace
 
+// The files that are not under version control come as "EXTRA" lines of the same look at the disk: apart, the
+// two looks each take the checkout's lock, and the second could not start before the first had ended.
 std::vector<Change> FossilClient::working_status() const {
-  auto changes = parse_changes(run({"changes"}));
-  const auto extras = parse_paths(try_run({"extras"}).value_or(""), State::Untracked);
-  changes.insert(changes.end(), extras.begin(), extras.end());
-  return changes;
+  return parse_changes(run({"changes", "--differ"}));
 }
 
 std::vector<Commit> FossilClient::read_log(const std::optional<std::string>& file, std::size_t limit) const {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "vcs/git/client.h"
 
 namespace pelko::git {
@@ -14,9 +16,10 @@ std::string GitClient::current_branch() const {
 }
 
 BranchList GitClient::list_branches() const {
+  auto current = std::async(std::launch::async, [this] { return current_branch(); });
   // "branch" would list "(HEAD detached at 1a2b3c4)" too, and a short name is "heads/v1" beside a tag "v1".
-  return {current_branch(),
-          trimmed_lines(run({"for-each-ref", "--format=%(refname:lstrip=2)", "refs/heads"}))};
+  auto all = trimmed_lines(run({"for-each-ref", "--format=%(refname:lstrip=2)", "refs/heads"}));
+  return {current.get(), std::move(all)};
 }
 
 Texts GitClient::tags() const { return trimmed_lines(run({"tag", "--sort=-creatordate", "--no-column"})); }

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "base/paths.h"
 #include "platform/files.h"
 #include "vcs/hg/client.h"
@@ -15,7 +17,9 @@ std::string way_back_file(const std::string& root) { return join_path(root, ".hg
 std::string MercurialClient::current_branch() const { return ask({"branch"}); }
 
 BranchList MercurialClient::list_branches() const {
-  return {current_branch(), trimmed_lines(run({"branches", "--template", "{branch}\n"}))};
+  auto current = std::async(std::launch::async, [this] { return current_branch(); });
+  auto all = trimmed_lines(run({"branches", "--template", "{branch}\n"}));
+  return {current.get(), std::move(all)};
 }
 
 Texts MercurialClient::tags() const {

@@ -1,3 +1,7 @@
+#include <future>
+
+#include "base/paths.h"
+#include "platform/files.h"
 #include "vcs/common_parsers.h"
 #include "vcs/hg/client.h"
 #include "vcs/hg/parsers.h"
@@ -5,9 +9,15 @@
 namespace pelko::hg {
 
 std::vector<Change> MercurialClient::working_status() const {
+  // Mercurial keeps the files to resolve in this folder, from the merge or update that left them until the
+  // commit or clean update that ends it. Without it there are none, and asking would only cost a start.
+  auto unresolved = std::async(std::launch::async, [this] {
+    if (!platform::exists(join_path(root(), ".hg/merge"))) return std::string();
+    return try_run({"resolve", "-l"}).value_or("");
+  });
   // In lines, the name of an untracked file could pass for a further change.
   auto changes = parse_status(run({"status", "--print0"}));
-  mark_conflicts(changes, parse_unresolved(try_run({"resolve", "-l"}).value_or("")));
+  mark_conflicts(changes, parse_unresolved(unresolved.get()));
   return changes;
 }
 
@@ -27,9 +37,9 @@ Texts MercurialClient::revisions(const std::string& query) const {
 }
 
 Revision MercurialClient::show_revision(const std::string& id) const {
-  return {.id = id,
-          .files = parse_status(run({"status", "--print0", "--change=" + id})),
-          .patch = run({"diff", "--change=" + id})};
+  auto patch = std::async(std::launch::async, [&] { return run({"diff", "--change=" + id}); });
+  auto files = parse_status(run({"status", "--print0", "--change=" + id}));
+  return {.id = id, .files = std::move(files), .patch = patch.get()};
 }
 
 std::vector<BlameLine> MercurialClient::blame(const std::string& file) const {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <future>
 
 #include "vcs/svn/client.h"
 
@@ -14,9 +15,11 @@ constexpr const char* kTags = "^/tags/";
 std::string SvnClient::current_branch() const { return percent_decode(root_info("relative-url")); }
 
 BranchList SvnClient::list_branches() const {
+  // The server's list does not wait for the copy's own place.
+  auto below = std::async(std::launch::async, [this] { return names_below(kBranches); });
   const auto current = current_branch();
   Texts all = {current};
-  for (const auto& name : names_below(kBranches)) all.push_back(kBranches + name);
+  for (const auto& name : below.get()) all.push_back(kBranches + name);
 
   // The way back: where this branch was made from, or else the trunk.
   if (current.starts_with(kBranches) || current.starts_with(kTags)) {

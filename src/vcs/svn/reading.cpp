@@ -1,3 +1,5 @@
+#include <future>
+
 #include "vcs/svn/client.h"
 
 namespace pelko::svn {
@@ -60,12 +62,15 @@ std::vector<Commit> SvnClient::read_log(const std::optional<std::string>& file, 
 
 Revision SvnClient::show_revision(const std::string& id) const {
   const auto number = revision_number(id);
-  const auto changed = parse_changed_paths(run({"log", "-v", "-r", number}));
+  auto patch = std::async(std::launch::async, [&] { return run(plain_diff({"-c", number})); });
   // Before its branch was made, the copy's folder lay elsewhere.
-  const auto url_then = attempt([&] { return root_info("relative-url", number); });
-  const auto folder = percent_decode(without_leading(url_then ? *url_then : root_info("relative-url"), "^"));
+  auto url_then = std::async(std::launch::async,
+                             [&] { return attempt([&] { return root_info("relative-url", number); }); });
+  const auto changed = parse_changed_paths(run({"log", "-v", "-r", number}));
+  const auto then = url_then.get();
+  const auto folder = percent_decode(without_leading(then ? *then : root_info("relative-url"), "^"));
 
-  Revision revision{.id = id, .patch = run(plain_diff({"-c", number}))};
+  Revision revision{.id = id, .patch = patch.get()};
   for (const auto& change : changed) {
     revision.files.push_back({relative_to_copy(change.path, folder), change.state});
   }

@@ -8,10 +8,10 @@ namespace {
 using namespace testing;
 
 TEST(FossilParsers, ReadTheRarerLines) {
-  EXPECT_THAT(
-      parse_changes("ADDED_BY_INTEGRATE a.c\nUNEXEC     run\nEDITED     a  ->  b\n"
-                    "EDITED\nedited     c\nCHERRYPICK 5330de1344\n"),
-      ElementsAre(Change{"a.c", State::Added}, Change{"run", State::Modified}, Change{"b", State::Modified}));
+  EXPECT_THAT(parse_changes("ADDED_BY_INTEGRATE a.c\nUNEXEC     run\nEDITED     a  ->  b\n"
+                            "EDITED\nedited     c\nCHERRYPICK 5330de1344\nEXTRA       stray.c\n"),
+              ElementsAre(Change{"a.c", State::Added}, Change{"run", State::Modified},
+                          Change{"b", State::Modified}, Change{" stray.c", State::Untracked}));
 
   const auto branches = parse_branches("#  hidden\n#* mine\n   #12\n\n");
   EXPECT_EQ(branches.current, "mine");
