@@ -1,4 +1,4 @@
-import { editScript } from "./edit-script.ts";
+import { keptLines } from "./edit-script.ts";
 
 export interface DiffRow {
   kind: "same" | "add" | "del" | "change";
@@ -40,13 +40,10 @@ export function diffRows(committedText: string, workingText: string): DiffRow[] 
   };
 
   if (committed.length + working.length <= searchLimit) {
-    let inserted = 0;
-    for (const [operation, index] of editScript(committed, working)) {
-      if (operation === "+") inserted++;
-      if (operation !== "=") continue;
-      pair(index - x, inserted);
+    const kept = keptLines(committed, working);
+    for (let i = 0; i < kept.length; i += 2) {
+      pair((kept[i] as number) - x, (kept[i + 1] as number) - y);
       pair(1, 1);
-      inserted = 0;
     }
   }
   pair(committed.length - x, working.length - y);
