@@ -1,23 +1,34 @@
-import { useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 import { baseText, workText } from "../../bridge/commands.ts";
 import type { Repo } from "../../bridge/records.ts";
 import { CheckBox } from "../../widgets/controls.tsx";
 import { useAnswer } from "../use-answer.ts";
-import { type DiffRow, diffRows, type Folded, foldContext } from "./diff-rows.ts";
+import { type DiffRow, type Folded, foldContext } from "./diff-rows.ts";
+import { diffRowsOffThread } from "./rows-off-thread.ts";
 
 const contextRows = 3;
 const entryLimit = 6000;
 
 export function SideBySide({ repo, file }: { repo: Repo; file: string }) {
-  const { answer: rows, error } = useAnswer(async () =>
-    diffRows(...(await Promise.all([baseText(repo.path, file), workText(repo.path, file)]))),
-  );
+  const closed = useClosedSignal();
+  // "Reading..." stays while the rows are found.
+  const { answer: rows, error } = useAnswer(async () => {
+    const [committed, working] = await Promise.all([baseText(repo.path, file), workText(repo.path, file)]);
+    return diffRowsOffThread(committed, working, closed);
+  });
   return (
     <div class="ql-sbs-wrap">
       {error !== undefined && <div class="ql-error">{error}</div>}
       {error === undefined && (rows ? <Rows rows={rows} /> : <div class="ql-muted qm-pad">Reading...</div>)}
     </div>
   );
+}
+
+/** Aborted when the component goes. */
+function useClosedSignal(): AbortSignal {
+  const [closing] = useState(() => new AbortController());
+  useLayoutEffect(() => () => closing.abort(), []);
+  return closing.signal;
 }
 
 function Rows({ rows }: { rows: DiffRow[] }) {
