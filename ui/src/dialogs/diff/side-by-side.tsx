@@ -1,4 +1,4 @@
-import { useLayoutEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import { baseText, workText } from "../../bridge/commands.ts";
 import type { Repo } from "../../bridge/records.ts";
 import { CheckBox } from "../../widgets/controls.tsx";
@@ -8,6 +8,8 @@ import { diffRowsOffThread } from "./rows-off-thread.ts";
 
 const contextRows = 3;
 const entryLimit = 6000;
+/** Entries are made a block at a time, when it comes near sight: all 6,000 at once take a second to draw. */
+const blockSize = 100;
 
 export function SideBySide({ repo, file }: { repo: Repo; file: string }) {
   const closed = useClosedSignal();
@@ -49,9 +51,40 @@ function Rows({ rows }: { rows: DiffRow[] }) {
           <span>Last commit</span>
           <span>Your copy</span>
         </div>
-        {entries.slice(0, entryLimit).map(entryLine)}
+        {blocksOf(entries.slice(0, entryLimit)).map((block, index) => (
+          <Block key={`${wholeFile}${index}`} entries={block} atOnce={index === 0} />
+        ))}
       </div>
     </>
+  );
+}
+
+function blocksOf<Entry>(entries: Entry[]): Entry[][] {
+  const blocks: Entry[][] = [];
+  for (let start = 0; start < entries.length; start += blockSize) {
+    blocks.push(entries.slice(start, start + blockSize));
+  }
+  return blocks;
+}
+
+/** Until it is drawn, a block stands empty, about as high as its entries will make it. */
+function Block({ entries, atOnce }: { entries: (DiffRow | Folded)[]; atOnce: boolean }) {
+  const box = useRef<HTMLDivElement>(null);
+  const [drawn, setDrawn] = useState(atOnce);
+  useLayoutEffect(() => {
+    const element = box.current;
+    if (drawn || !element) return;
+    const nearSight = new IntersectionObserver(([seen]) => seen?.isIntersecting && setDrawn(true), {
+      root: element.parentElement,
+      rootMargin: "100% 0px",
+    });
+    nearSight.observe(element);
+    return () => nearSight.disconnect();
+  }, [drawn]);
+  return (
+    <div ref={box} class="ql-sbs-block" style={{ "--entries": entries.length }}>
+      {drawn && entries.map(entryLine)}
+    </div>
   );
 }
 
