@@ -1,7 +1,7 @@
-import type { DiffRow } from "./diff-rows.ts";
+import { type DiffRow, rowsAround } from "./diff-rows.ts";
 
 /**
- * The rows of `diffRows`, found on a thread of their own: the search can take seconds, and the page must answer
+ * The rows of `diffRows`, whose search runs on a thread of its own: it can take seconds, and the page must answer
  * clicks meanwhile. An abort ends that thread, and the rows then never come.
  */
 export function diffRowsOffThread(
@@ -14,7 +14,7 @@ export function diffRowsOffThread(
   const stop = () => worker.terminate();
   signal.addEventListener("abort", stop);
   return new Promise<DiffRow[]>((resolve, reject) => {
-    worker.onmessage = ({ data }: MessageEvent<DiffRow[]>) => resolve(data);
+    worker.onmessage = ({ data }: MessageEvent<Int32Array>) => resolve(rowsAround(committed, working, data));
     worker.onerror = ({ message }) => reject(new Error(`The differences could not be found: ${message}`));
     worker.postMessage([committed, working]);
   }).finally(() => {
