@@ -1,3 +1,4 @@
+// The line difference written as plainly as it can be, for the tests to hold the fast one to.
 import type { DiffRow } from "./diff-rows.ts";
 import type { Edit } from "./edit-script.ts";
 
