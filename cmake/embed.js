@@ -40,8 +40,10 @@ function page(folder) {
   const rows = files.map(
     ({ path, bytes }) => `PageFile{${literal(path)}, ${bytes.length}, ${literal(brotliCompressSync(bytes))}}`,
   );
+  // Only the document's own script has a hash source: a worker's script is not named there, and 'self' lets it in.
+  const document = String(files.find(({ path }) => path === "/index.html")?.bytes ?? "");
   const hashes = files
-    .filter(({ path }) => path.endsWith(".js"))
+    .filter(({ path }) => path.endsWith(".js") && document.includes(`"${path}"`))
     .map(({ bytes }) => literal(`'sha256-${createHash("sha256").update(bytes).digest("base64")}'`));
   return `#include "shell/page_files.h"
 namespace pelko::shell {

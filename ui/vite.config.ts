@@ -10,6 +10,7 @@ export default defineConfig({
   define: { __APP__: JSON.stringify({ version, hosts }) },
   server: { port: Number(new URL(devUrl).port), strictPort: true },
   build: { assetsInlineLimit: 0, modulePreload: false },
+  worker: { format: "es" },
   // Generous, so that a busy machine fails no test.
   test: { testTimeout: 120_000 },
 });

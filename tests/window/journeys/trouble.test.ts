@@ -1,4 +1,5 @@
 import { expect } from "vitest";
+import { Key } from "../support/page.ts";
 import { test } from "../support/test.ts";
 import {
   commitWith,
@@ -46,6 +47,22 @@ test("a commit that ends after its dialog was closed leaves the next dialog open
   await app.find(success("Committed 1 file."));
   await app.find(summary("Everything is saved."));
   await app.find(dialog("Settings"));
+});
+
+test("a difference closed while its rows are being found leaves the next one its own", async ({
+  desktop,
+}) => {
+  // Every line is on both sides, so the search goes on for seconds.
+  const lines = Array.from({ length: 20_000 }, (_, index) => `line ${index}\n`);
+  const project = await Project.create(desktop, { "long.txt": lines.join(""), "plan.txt": "roses\n" });
+  project.write({ "long.txt": lines.toReversed().join(""), "plan.txt": "beans\n" });
+  const app = await project.open();
+
+  await app.doubleClick(fileRow("long.txt"));
+  await app.find({ css: dialog("Diff - long.txt"), text: "Reading..." });
+  await app.press(Key.escape);
+  await app.doubleClick(fileRow("plan.txt"));
+  await expectTexts(app, `${dialog("Diff - plan.txt")} .ql-sbs-r`, ["1roses1beans"]);
 });
 
 test("a file that cannot be read as text shows why, not that all its lines are gone", async ({ desktop }) => {

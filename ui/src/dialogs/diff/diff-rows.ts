@@ -1,4 +1,4 @@
-import { editScript } from "./edit-script.ts";
+import { keptLines } from "./edit-script.ts";
 
 export interface DiffRow {
   kind: "same" | "add" | "del" | "change";
@@ -18,6 +18,18 @@ export interface Folded {
 const searchLimit = 40_000;
 
 export function diffRows(committedText: string, workingText: string): DiffRow[] {
+  return rowsAround(committedText, workingText, linesToKeep(committedText, workingText));
+}
+
+/** The lines that the rows keep side by side, as `keptLines` gives them: none where lines pair by position. */
+export function linesToKeep(committedText: string, workingText: string): Int32Array {
+  const committed = splitLines(committedText);
+  const working = splitLines(workingText);
+  return committed.length + working.length <= searchLimit ? keptLines(committed, working) : new Int32Array();
+}
+
+/** The rows of the texts, with the kept lines side by side and those between them paired first with first. */
+export function rowsAround(committedText: string, workingText: string, kept: Int32Array): DiffRow[] {
   const committed = splitLines(committedText);
   const working = splitLines(workingText);
   const rows: DiffRow[] = [];
@@ -39,15 +51,9 @@ export function diffRows(committedText: string, workingText: string): DiffRow[] 
     }
   };
 
-  if (committed.length + working.length <= searchLimit) {
-    let inserted = 0;
-    for (const [operation, index] of editScript(committed, working)) {
-      if (operation === "+") inserted++;
-      if (operation !== "=") continue;
-      pair(index - x, inserted);
-      pair(1, 1);
-      inserted = 0;
-    }
+  for (let i = 0; i < kept.length; i += 2) {
+    pair((kept[i] as number) - x, (kept[i + 1] as number) - y);
+    pair(1, 1);
   }
   pair(committed.length - x, working.length - y);
   return rows;

@@ -4,7 +4,7 @@
  *
  * Of each pass only one bit per diagonal is kept, which says whether it was entered by an insertion.
  * That gives the steps of the shortest path; the kept lines between them are found by walking it again.
- * Two texts of 20,000 lines with nothing in common, the worst case, take 50 MB.
+ * Two texts of 20,000 lines with nothing in common, the worst case of the whole search, take 50 MB.
  */
 
 /** "=" and "-" name a committed line, "+" a working line. */
@@ -12,9 +12,42 @@ export type Edit = readonly [operation: "=" | "-" | "+", index: number];
 
 export function editScript(committed: readonly string[], working: readonly string[]): Edit[] {
   const numbers = new Map<string, number>();
+  return scriptOf(numbered(committed, numbers), numbered(working, numbers));
+}
+
+/**
+ * The lines that the edit script keeps, as pairs of a committed and a working index, one after the other.
+ *
+ * A line that occurs on one side only can never be kept, so the search runs without such lines, and two texts
+ * with nothing in common need none. Of the equally short scripts it still finds the one that the whole search
+ * finds, which the tests hold it to on generated texts.
+ */
+export function keptLines(committed: readonly string[], working: readonly string[]): Int32Array {
+  const numbers = new Map<string, number>();
   const a = numbered(committed, numbers);
   const b = numbered(working, numbers);
+  const sides = new Uint8Array(numbers.size);
+  for (const number of a) sides[number] = 1;
+  for (const number of b) sides[number] = (sides[number] as number) | 2;
+  const sharedA = a.map((_, index) => index).filter((index) => sides[a[index] as number] === 3);
+  const sharedB = b.map((_, index) => index).filter((index) => sides[b[index] as number] === 3);
 
+  const kept: number[] = [];
+  let x = 0;
+  let y = 0;
+  const script = scriptOf(
+    sharedA.map((index) => a[index] as number),
+    sharedB.map((index) => b[index] as number),
+  );
+  for (const [operation] of script) {
+    if (operation === "=") kept.push(sharedA[x] as number, sharedB[y] as number);
+    if (operation !== "+") x++;
+    if (operation !== "-") y++;
+  }
+  return Int32Array.from(kept);
+}
+
+function scriptOf(a: Int32Array, b: Int32Array): Edit[] {
   const script: Edit[] = [];
   let x = 0;
   let y = 0;

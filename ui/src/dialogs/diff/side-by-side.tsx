@@ -1,23 +1,36 @@
-import { useState } from "preact/hooks";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
 import { baseText, workText } from "../../bridge/commands.ts";
 import type { Repo } from "../../bridge/records.ts";
 import { CheckBox } from "../../widgets/controls.tsx";
 import { useAnswer } from "../use-answer.ts";
-import { type DiffRow, diffRows, type Folded, foldContext } from "./diff-rows.ts";
+import { type DiffRow, type Folded, foldContext } from "./diff-rows.ts";
+import { diffRowsOffThread } from "./rows-off-thread.ts";
 
 const contextRows = 3;
 const entryLimit = 6000;
+/** Entries are made a block at a time, when it comes near sight: all 6,000 at once take a second to draw. */
+const blockSize = 100;
 
 export function SideBySide({ repo, file }: { repo: Repo; file: string }) {
-  const { answer: rows, error } = useAnswer(async () =>
-    diffRows(...(await Promise.all([baseText(repo.path, file), workText(repo.path, file)]))),
-  );
+  const closed = useClosedSignal();
+  // "Reading..." stays while the rows are found.
+  const { answer: rows, error } = useAnswer(async () => {
+    const [committed, working] = await Promise.all([baseText(repo.path, file), workText(repo.path, file)]);
+    return diffRowsOffThread(committed, working, closed);
+  });
   return (
     <div class="ql-sbs-wrap">
       {error !== undefined && <div class="ql-error">{error}</div>}
       {error === undefined && (rows ? <Rows rows={rows} /> : <div class="ql-muted qm-pad">Reading...</div>)}
     </div>
   );
+}
+
+/** Aborted when the component goes. */
+function useClosedSignal(): AbortSignal {
+  const [closing] = useState(() => new AbortController());
+  useLayoutEffect(() => () => closing.abort(), []);
+  return closing.signal;
 }
 
 function Rows({ rows }: { rows: DiffRow[] }) {
@@ -38,9 +51,40 @@ function Rows({ rows }: { rows: DiffRow[] }) {
           <span>Last commit</span>
           <span>Your copy</span>
         </div>
-        {entries.slice(0, entryLimit).map(entryLine)}
+        {blocksOf(entries.slice(0, entryLimit)).map((block, index) => (
+          <Block key={`${wholeFile}${index}`} entries={block} atOnce={index === 0} />
+        ))}
       </div>
     </>
+  );
+}
+
+function blocksOf<Entry>(entries: Entry[]): Entry[][] {
+  const blocks: Entry[][] = [];
+  for (let start = 0; start < entries.length; start += blockSize) {
+    blocks.push(entries.slice(start, start + blockSize));
+  }
+  return blocks;
+}
+
+/** Until it is drawn, a block stands empty, about as high as its entries will make it. */
+function Block({ entries, atOnce }: { entries: (DiffRow | Folded)[]; atOnce: boolean }) {
+  const box = useRef<HTMLDivElement>(null);
+  const [drawn, setDrawn] = useState(atOnce);
+  useLayoutEffect(() => {
+    const element = box.current;
+    if (drawn || !element) return;
+    const nearSight = new IntersectionObserver(([seen]) => seen?.isIntersecting && setDrawn(true), {
+      root: element.parentElement,
+      rootMargin: "100% 0px",
+    });
+    nearSight.observe(element);
+    return () => nearSight.disconnect();
+  }, [drawn]);
+  return (
+    <div ref={box} class="ql-sbs-block" style={{ "--entries": entries.length }}>
+      {drawn && entries.map(entryLine)}
+    </div>
   );
 }
 
