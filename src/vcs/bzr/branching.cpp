@@ -32,7 +32,7 @@ std::string BazaarClient::switch_branch(const std::string& name) const {
   const auto kept = layout();
   const auto location = location_of(name, kept);
   if (kept == Layout::Standalone && location != name) name_main_line();
-  return run({"switch", location});
+  return run({"switch", location}, kTellingRun);
 }
 
 std::string BazaarClient::create_branch(const std::string& name) const {
@@ -44,10 +44,10 @@ std::string BazaarClient::create_branch(const std::string& name) const {
   require_no_pending_merge();
   const auto revision = tree_revision();
   const auto kept = layout();
-  if (kept == Layout::Bound || kept == Layout::Linked) return run({"switch", "-b", "-r", revision, name});
+  if (kept == Layout::Bound || kept == Layout::Linked) return run({"switch", "-b", "-r", revision, name}, kTellingRun);
 
   if (kept == Layout::Standalone) name_main_line();
-  auto output = run({"switch", "-b", "-r", revision, colocated(name)});
+  auto output = run({"switch", "-b", "-r", revision, colocated(name)}, kTellingRun);
   // Its parent is the branch beside it: a push or a pull would succeed without reaching any server.
   try_run({"config", "--remove", "--scope=branch", "parent_location"});
   return output;
@@ -56,9 +56,9 @@ std::string BazaarClient::create_branch(const std::string& name) const {
 void BazaarClient::tag(const std::string& name) const { run({"tag", "-r", tree_revision(), name}); }
 
 std::string BazaarClient::merge(const std::string& from) const {
-  auto output = run({"merge", location_of(from, layout())});
-  // Bazaar says so among its errors, and a blank answer would stand for a merge that was made.
-  return is_blank(output) && !merge_pending() ? "Nothing to merge." : output;
+  auto output = run({"merge", location_of(from, layout())}, kTellingRun);
+  // Its "Nothing to do." could be taken for a merge that was made.
+  return merge_pending() ? output : "Nothing to merge.";
 }
 
 // "switch" would refuse too, but only after a branch has been made.

@@ -5,6 +5,9 @@
 
 namespace pelko::bzr {
 
+// Bazaar tells what a change did, and what it left in conflict, on its standard error alone.
+inline const RunOptions kTellingRun = {.with_notices = true};
+
 class BazaarClient : public Client {
  public:
   explicit BazaarClient(std::string root) : Client(kProgram, std::move(root)) {}

@@ -9,10 +9,16 @@ std::string BazaarClient::remote_address() const {
   return before_first(parent, ",branch=") == "../" && layout() == Layout::Colocated ? "" : parent;
 }
 
-std::string BazaarClient::pull_changes(const Login& login) const { return run({"pull"}, {.login = login}); }
+std::string BazaarClient::pull_changes(const Login& login) const {
+  auto output = run({"pull"}, {.login = login, .with_notices = true});
+  // A tree that was moved to an old revision stays there when the branch has nothing new to fetch: the
+  // answer would be "No revisions or tags to pull.".
+  if (tree_revision() != ask({"revno"})) output += "\n" + run({"update"}, kTellingRun);
+  return output;
+}
 
 std::string BazaarClient::update_to(const std::string& rev, const Login& /*login*/) const {
-  return run({"update", "-r", rev});
+  return run({"update", "-r", rev}, kTellingRun);
 }
 
 void BazaarClient::return_to_latest(const Login& /*login*/) const { run({"update"}); }
