@@ -44,7 +44,8 @@ std::string BazaarClient::create_branch(const std::string& name) const {
   require_no_pending_merge();
   const auto revision = tree_revision();
   const auto kept = layout();
-  if (kept == Layout::Bound || kept == Layout::Linked) return run({"switch", "-b", "-r", revision, name}, kTellingRun);
+  if (kept == Layout::Bound || kept == Layout::Linked)
+    return run({"switch", "-b", "-r", revision, name}, kTellingRun);
 
   if (kept == Layout::Standalone) name_main_line();
   auto output = run({"switch", "-b", "-r", revision, colocated(name)}, kTellingRun);
