@@ -189,6 +189,24 @@ TEST_F(GitCopy, ABranchIsNotTakenForTheTagOfTheSameName) {
   EXPECT_EQ(read("notes.txt"), "on the branch\n");
 }
 
+TEST_F(GitCopy, HistoryLeavesOutTheStashAndShowsWhatAMergeBrought) {
+  on_copy("switch_branch", {{"name", "feature"}, {"create", true}});
+  write("src/new.c", "from the branch\n");
+  on_copy("commit", {{"message", "On the branch"}, {"files", {"src/new.c"}}, {"newFiles", {"src/new.c"}}});
+  on_copy("switch_branch", {{"name", "main"}, {"create", false}});
+  write("notes.txt", "on the main line\n");
+  commit({"notes.txt"});
+  on_copy("merge", {{"from", "feature"}});
+  write("A.txt", "put aside\n");
+  git({"stash"});
+
+  EXPECT_THAT(column(on_copy("log"), "message"),
+              UnorderedElementsAre("Merge branch 'feature'", "On the branch", "Work", "First"));
+  const auto merge = on_copy("show_revision", {{"id", "HEAD"}});
+  EXPECT_EQ(states_of(merge["files"]), (States{{"src/new.c", "added"}}));
+  EXPECT_THAT(merge["patch"].get<std::string>(), HasSubstr("+from the branch"));
+}
+
 TEST_F(GitCopy, ARepositoryWithoutACommitGetsItsFirst) {
   root = at("new");
   write("a.txt", "a\n");
