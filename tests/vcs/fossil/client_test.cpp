@@ -1,5 +1,7 @@
 // What is particular to Fossil, on the real client.
 
+#include <functional>
+
 #include "platform/files.h"
 #include "support/real/fossil.h"
 #include "support/working_copy.h"
@@ -117,6 +119,20 @@ TEST_F(Fossil, NeitherARemovalNorAMergeDeletesEdits) {
   EXPECT_THAT(error_on_copy("remove_files", {{"files", {"added.txt"}}}), StartsWith("added.txt has changes"));
   EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}), StartsWith("src/main.c has changes"));
   EXPECT_EQ(files_in(root), before);
+}
+
+TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
+  const auto browse = [&](const std::string& folder) {
+    return column(on_copy("browse", {{"sub", folder}, {"rev", ""}}), "path");
+  };
+  switch_to("other", true);
+  write(" other /in ", "on the branch\n");
+  on_copy("commit", {{"message", "On the branch"}, {"files", {" other "}}, {"newFiles", {" other /in "}}});
+  // The branch committed to last is the tip.
+  switch_to("trunk");
+  EXPECT_THAT(browse(""), AllOf(Contains("notes.txt"), Not(Contains(" other "))));
+  switch_to("other");
+  EXPECT_THAT(browse(" other "), ElementsAre(" other /in "));
 }
 
 TEST_F(Fossil, RevertingAllOfAMergeCallsItOff) {
