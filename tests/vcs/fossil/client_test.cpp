@@ -135,6 +135,13 @@ TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
   EXPECT_THAT(browse(" other "), ElementsAre(" other /in "));
 }
 
+TEST_F(Fossil, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
+  const std::string long_message(200 << 10, 'm');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_EQ(on_copy("log")[0]["message"], long_message);
+}
+
 TEST_F(Fossil, RevertingAllOfAMergeCallsItOff) {
   switch_to("feature", true);
   write("notes.txt", "from the branch\n");

@@ -207,6 +207,13 @@ TEST_F(GitCopy, HistoryLeavesOutTheStashAndShowsWhatAMergeBrought) {
   EXPECT_THAT(merge["patch"].get<std::string>(), HasSubstr("+from the branch"));
 }
 
+TEST_F(GitCopy, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
+  const auto message = "-" + std::string(200 << 10, 'm');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_EQ(git({"log", "-1", "--format=%B"}), message + "\n\n");
+}
+
 TEST_F(GitCopy, ARepositoryWithoutACommitGetsItsFirst) {
   root = at("new");
   write("a.txt", "a\n");

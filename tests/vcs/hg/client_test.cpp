@@ -34,6 +34,13 @@ TEST_F(MercurialCopy, NoNameOrMessageIsReadAsAPatternOrAnOption) {
   const std::string message = "--config=hooks.pre-commit=false";
   on_copy("commit", {{"message", message}, {"files", names}, {"newFiles", names}});
   EXPECT_EQ(on_copy("log")[0]["message"], message);
+  // Nor does one beyond the system's limit for a command line fail.
+  const std::string long_message(200 << 10, 'm');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_EQ(on_copy("log")[0]["message"], long_message);
+  write("notes.txt", "precious\n");
+
   on_copy("remove_files", {{"files", names}});
   EXPECT_THAT(changes(), Contains(Pair(" notes.txt", "deleted")));
   on_copy("revert", {{"files", names}});
