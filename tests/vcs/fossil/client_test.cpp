@@ -121,6 +121,51 @@ TEST_F(Fossil, NeitherARemovalNorAMergeDeletesEdits) {
   EXPECT_EQ(files_in(root), before);
 }
 
+// Fossil ends with code 0 after each of these, and only warns of the conflict.
+TEST_F(Fossil, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
+  const auto theirs = [&](const std::string& text) {
+    const auto colleague = fresh_copy();
+    write_file(colleague + "/notes.txt", text);
+    real->commit(colleague, "Theirs");
+    write("notes.txt", "mine\n");
+  };
+  const auto on_a_branch = [&](const std::string& branch, const std::string& text) {
+    switch_to(branch, true);
+    write("notes.txt", text);
+    commit_changes("On the branch");
+    switch_to("trunk");
+    write("notes.txt", "mine\n");
+  };
+  struct Case {
+    std::string command;
+    std::function<void(const std::string& theirs)> scene;
+    Json arguments;
+  };
+  const std::vector<Case> cases = {
+      {"update", theirs, Json::object()},
+      {"update_paths", theirs, {{"files", {"notes.txt"}}}},
+      {"switch_branch",
+       [&](const std::string& text) { on_a_branch("to switch to", text); },
+       {{"name", "to switch to"}, {"create", false}}},
+      {"merge",
+       [&](const std::string& text) {
+         on_a_branch("to merge", text);
+         commit_changes("On the main line");
+       },
+       {{"from", "to merge"}}},
+  };
+  for (const auto& [command, scene, arguments] : cases) {
+    root = fresh_copy();
+    scene("theirs in " + command + "\n");
+    EXPECT_THAT(error_on_copy(command, arguments), HasSubstr("left a conflict in notes.txt")) << command;
+    EXPECT_THAT(read("notes.txt"), AllOf(HasSubstr("mine"), HasSubstr("theirs in " + command))) << command;
+    EXPECT_EQ(changes()["notes.txt"], "conflict") << command;
+    EXPECT_THAT(error_on_copy("update"), HasSubstr("First solve")) << command;
+  }
+  // The merge is pending, to be committed once the conflict is solved.
+  EXPECT_THAT(real->uncommitted(root), Contains("."));
+}
+
 TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
   const auto browse = [&](const std::string& folder) {
     return column(on_copy("browse", {{"sub", folder}, {"rev", ""}}), "path");
