@@ -10,7 +10,7 @@ std::string FossilClient::remote_address() const { return ask({"remote"}); }
 std::string FossilClient::pull_changes(const Login& login) const {
   // "update" only pulls where "autosync" is on, and would keep every read waiting meanwhile.
   if (remote_url()) run({"pull"}, {.login = login, .find_failure = find_transfer_failure});
-  return run({"update", "--nosync"});
+  return update({"--nosync"});
 }
 
 std::string FossilClient::push(const Login& login) const {

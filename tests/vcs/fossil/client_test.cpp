@@ -166,6 +166,49 @@ TEST_F(Fossil, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
   EXPECT_THAT(real->uncommitted(root), Contains("."));
 }
 
+// Where it cannot merge a file, Fossil keeps one side alone, or moves the user's file aside, and ends with
+// code 0. Nothing is run then.
+TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
+  const auto colleague = fresh_copy();
+  const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
+    if (bytes) write_file(colleague + "/" + file, *bytes);
+    if (!bytes) real->remove(colleague, file);
+    run(colleague, {"fossil", "addremove"});
+    real->commit(colleague, "Theirs");
+  };
+  theirs("image.bin", std::string("\0first", 6));
+  struct Case {
+    std::string file;
+    std::optional<std::string> theirs;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"image.bin", std::string("\0theirs", 7),
+       "image.bin is a binary file changed on both sides of the update"},
+      {"new.txt", "theirs\n", "new.txt is not under version control"},
+      {"A.txt", std::nullopt, "A.txt has changes, and the update deletes it"},
+  };
+  for (const auto& [file, their_bytes, refusal] : cases) {
+    root = fresh_copy();
+    theirs(file, their_bytes);
+    write(file, std::string("\0mine", 5));
+    const auto before = files_in(root);
+    EXPECT_THAT(error_on_copy("update"), StartsWith(refusal));
+    EXPECT_EQ(files_in(root), before) << file;
+  }
+
+  root = fresh_copy();
+  switch_to("feature", true);
+  write("branch.txt", "from the branch\n");
+  on_copy("commit", {{"message", "On the branch"}, {"files", {"branch.txt"}}, {"newFiles", {"branch.txt"}}});
+  switch_to("trunk");
+  write("branch.txt", "mine\n");
+  EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}),
+              StartsWith("branch.txt is not under version control"));
+  EXPECT_EQ(read("branch.txt"), "mine\n");
+  EXPECT_THAT(real->uncommitted(root), IsEmpty());
+}
+
 TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
   const auto browse = [&](const std::string& folder) {
     return column(on_copy("browse", {{"sub", folder}, {"rev", ""}}), "path");
