@@ -155,6 +155,18 @@ TEST_F(GitCopy, ReadsNeverWriteTheIndex) {
   EXPECT_TRUE(read(".git/index") == index);
 }
 
+TEST_F(GitCopy, GetLatestLeadsFromAnOldRevisionToTheNewestOfTheBranch) {
+  const auto colleague = fresh_copy();
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  on_copy("update_to", {{"rev", "HEAD"}});
+  write("A.txt", "mine\n");
+  on_copy("update");
+  EXPECT_EQ(real->current_branch(root), "main");
+  EXPECT_EQ(read("notes.txt"), "theirs\n");
+  EXPECT_EQ(read("A.txt"), "mine\n");
+}
+
 TEST_F(GitCopy, TheWayBackLeadsToTheBranchLeftAndStrandsNoCommit) {
   git({"switch", "-c", "feature"});
   write("notes.txt", "on the branch\n");
