@@ -14,11 +14,15 @@ std::string listed(const Texts& paths) {
   return fmt::format("{} and {}", fmt::join(paths.begin(), paths.end() - 1, ", "), paths.back());
 }
 
-[[noreturn]] void fail_with_conflicts(std::string_view lead, const Texts& paths) {
+// After the sentence comes what the client said, which may name the copies that it kept.
+[[noreturn]] void fail_with_conflicts(std::string_view lead, const Texts& paths,
+                                      std::string_view clients_text = "") {
   const bool one = paths.size() == 1;
-  throw CommandError(fmt::format(
-      "{} {} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed (Resolved)\".",
-      lead, one ? "a conflict" : "conflicts", listed(paths), one ? "it" : "each", one ? "it" : "them"));
+  throw CommandError(
+      fmt::format("{} {} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed "
+                  "(Resolved)\".{}{}",
+                  lead, one ? "a conflict" : "conflicts", listed(paths), one ? "it" : "each",
+                  one ? "it" : "them", is_blank(clients_text) ? "" : "\n\n", trim(clients_text)));
 }
 
 }  // namespace
@@ -41,13 +45,13 @@ std::string without_conflicts(const Client& client, std::string_view step,
   std::string output;
   try {
     output = run();
-  } catch (const CommandError&) {
+  } catch (const CommandError& error) {
     if (const auto left = conflicted_paths(client); !left.empty())
-      fail_with_conflicts(fmt::format("{} left", step), left);
+      fail_with_conflicts(fmt::format("{} left", step), left, error.what());
     throw;
   }
   if (const auto left = conflicted_paths(client); !left.empty())
-    fail_with_conflicts(fmt::format("{} left", step), left);
+    fail_with_conflicts(fmt::format("{} left", step), left, output);
   return output;
 }
 
