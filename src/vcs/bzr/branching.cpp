@@ -32,7 +32,7 @@ std::string BazaarClient::switch_branch(const std::string& name) const {
   const auto kept = layout();
   const auto location = location_of(name, kept);
   if (kept == Layout::Standalone && location != name) name_main_line();
-  return run({"switch", location}, kTellingRun);
+  return run_merging({"switch", location});
 }
 
 std::string BazaarClient::create_branch(const std::string& name) const {
@@ -57,7 +57,7 @@ std::string BazaarClient::create_branch(const std::string& name) const {
 void BazaarClient::tag(const std::string& name) const { run({"tag", "-r", tree_revision(), name}); }
 
 std::string BazaarClient::merge(const std::string& from) const {
-  auto output = run({"merge", location_of(from, layout())}, kTellingRun);
+  auto output = run_merging({"merge", location_of(from, layout())});
   // Its "Nothing to do." could be taken for a merge that was made.
   return merge_pending() ? output : "Nothing to merge.";
 }

@@ -166,6 +166,34 @@ TEST_F(Bazaar, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
   EXPECT_EQ(current_branch_name(), "feature");
 }
 
+TEST_F(Bazaar, AConflictThatTakesAFileAwayNamesWhereYourTextIsKept) {
+  const auto colleague = fresh_copy();
+  const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
+    if (bytes) write_file(colleague + "/" + file, *bytes);
+    if (!bytes) real->remove(colleague, file);
+    run(colleague, {"brz", "add", "--quiet"});
+    real->commit(colleague, "Theirs");
+  };
+  theirs("image.bin", std::string("\0first", 6));
+  struct Case {
+    std::string file;
+    std::optional<std::string> theirs;
+    std::string yours_in;
+  };
+  const std::vector<Case> cases = {
+      {"image.bin", std::string("\0theirs", 7), "image.bin.THIS (yours) and image.bin.OTHER"},
+      {"A.txt", std::nullopt, "A.txt.THIS (yours)"},
+      {"new.txt", "theirs\n", "new.txt.moved"},
+  };
+  for (const auto& [file, their_bytes, yours_in] : cases) {
+    root = fresh_copy();
+    theirs(file, their_bytes);
+    write(file, std::string("\0mine", 5));
+    EXPECT_THAT(error_on_copy("update"), AllOf(HasSubstr("conflict in " + file), HasSubstr(yours_in)));
+    EXPECT_EQ(read(before_first(yours_in, " ")), std::string("\0mine", 5));
+  }
+}
+
 TEST_F(Bazaar, ABranchChangeAnswersWithWhatBazaarDid) {
   EXPECT_THAT(on_copy("switch_branch", {{"name", "feature"}, {"create", true}}).get<std::string>(),
               HasSubstr("Switched to branch"));
