@@ -10,7 +10,8 @@ namespace pelko::hg {
 std::string MercurialClient::record(const std::string& message, const Texts& files) const {
   // On the command line, a long message would pass the system's limit.
   const platform::TemporaryFile message_file("pelko-message-", message);
-  const Texts commit = {"commit", "--logfile=" + message_file.path()};
+  // Quiet, Mercurial would answer nothing; told to speak, it names the files and the new revision.
+  const Texts commit = {"commit", "--verbose", "--logfile=" + message_file.path()};
   // A merge can only be committed whole.
   const bool whole = !revisions("p2()").empty() && covers_every_change(files);
   if (whole) return run(commit);

@@ -37,7 +37,9 @@ TEST_F(MercurialCopy, NoNameOrMessageIsReadAsAPatternOrAnOption) {
   // Nor does one beyond the system's limit for a command line fail.
   const std::string long_message(200 << 10, 'm');
   write("notes.txt", "long\n");
-  on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_THAT(on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}})
+                  .get<std::string>(),
+              HasSubstr("committed changeset 2:"));
   EXPECT_EQ(on_copy("log")[0]["message"], long_message);
   write("notes.txt", "precious\n");
 
