@@ -159,7 +159,8 @@ TEST_F(GitCopy, GetLatestLeadsFromAnOldRevisionToTheNewestOfTheBranch) {
   const auto colleague = fresh_copy();
   write_file(colleague + "/notes.txt", "theirs\n");
   real->commit(colleague, "Theirs");
-  on_copy("update_to", {{"rev", "HEAD"}});
+  // Git tells where it has left the copy on its standard error alone.
+  EXPECT_THAT(on_copy("update_to", {{"rev", "HEAD"}}).get<std::string>(), StartsWith("HEAD is now at"));
   write("A.txt", "mine\n");
   on_copy("update");
   EXPECT_EQ(real->current_branch(root), "main");
@@ -205,7 +206,8 @@ TEST_F(GitCopy, HistoryLeavesOutTheStashAndShowsWhatAMergeBrought) {
   on_copy("switch_branch", {{"name", "feature"}, {"create", true}});
   write("src/new.c", "from the branch\n");
   on_copy("commit", {{"message", "On the branch"}, {"files", {"src/new.c"}}, {"newFiles", {"src/new.c"}}});
-  on_copy("switch_branch", {{"name", "main"}, {"create", false}});
+  EXPECT_THAT(on_copy("switch_branch", {{"name", "main"}, {"create", false}}).get<std::string>(),
+              HasSubstr("Switched to branch 'main'"));
   write("notes.txt", "on the main line\n");
   commit({"notes.txt"});
   on_copy("merge", {{"from", "feature"}});
