@@ -203,9 +203,10 @@ TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
   on_copy("commit", {{"message", "On the branch"}, {"files", {"branch.txt"}}, {"newFiles", {"branch.txt"}}});
   switch_to("trunk");
   write("branch.txt", "mine\n");
+  const auto before = files_in(root);
   EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}),
               StartsWith("branch.txt is not under version control"));
-  EXPECT_EQ(read("branch.txt"), "mine\n");
+  EXPECT_EQ(files_in(root), before);
   EXPECT_THAT(real->uncommitted(root), IsEmpty());
 }
 
