@@ -33,7 +33,7 @@ Texts conflicted_paths(const Client& client) {
     if (change.state == State::Conflict) paths.push_back(change.path);
   }
   std::ranges::sort(paths);
-  paths.erase(std::ranges::unique(paths).begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
   return paths;
 }
 
