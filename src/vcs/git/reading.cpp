@@ -46,7 +46,12 @@ std::vector<BlameLine> GitClient::blame(const std::string& file) const {
 
 std::vector<TreeEntry> GitClient::list_repository(const std::string& folder, const std::string& rev,
                                                   const Login& /*login*/) const {
+  // The newest is that of the copy's branch as last fetched, or its own where it was never sent. Only a
+  // copy on no branch lists the server's main line.
   auto listed = rev;
+  if (listed.empty()) listed = trim(try_run({"rev-parse", "--abbrev-ref", "@{upstream}"}).value_or(""));
+  if (const auto branch = current_branch(); listed.empty() && branch != "HEAD")
+    listed = "refs/heads/" + branch;
   if (listed.empty()) listed = trim(try_run({"rev-parse", "--abbrev-ref", "origin/HEAD"}).value_or(""));
   if (listed.empty()) listed = "HEAD";
   const auto tree = folder.empty() ? listed : listed + ":" + folder;

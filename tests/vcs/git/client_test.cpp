@@ -221,6 +221,21 @@ TEST_F(GitCopy, HistoryLeavesOutTheStashAndShowsWhatAMergeBrought) {
   EXPECT_THAT(merge["patch"].get<std::string>(), HasSubstr("+from the branch"));
 }
 
+TEST_F(GitCopy, BrowseAtTheNewestListsTheCopysOwnBranch) {
+  const auto browse = [&] { return column(on_copy("browse", {{"sub", ""}, {"rev", ""}}), "name"); };
+  on_copy("switch_branch", {{"name", "feature"}, {"create", true}});
+  write("sent.txt", "sent\n");
+  commit({"sent.txt"});
+  on_copy("push");
+  write("kept.txt", "kept\n");
+  commit({"kept.txt"});
+  EXPECT_THAT(browse(), AllOf(Contains("sent.txt"), Not(Contains("kept.txt"))));
+  on_copy("switch_branch", {{"name", "unsent"}, {"create", true}});
+  EXPECT_THAT(browse(), AllOf(Contains("sent.txt"), Contains("kept.txt")));
+  on_copy("switch_branch", {{"name", "main"}, {"create", false}});
+  EXPECT_THAT(browse(), Not(Contains("sent.txt")));
+}
+
 TEST_F(GitCopy, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
   const auto message = "-" + std::string(200 << 10, 'm');
   write("notes.txt", "long\n");
