@@ -268,6 +268,13 @@ TEST_F(Fossil, TheWayBackLeadsToTheBranchThatWasLeft) {
   switch_to("trunk");
   on_copy("update_to", {{"rev", ""}});
   EXPECT_EQ(real->current_branch(root), "trunk");
+
+  // Getting the latest leads there too.
+  switch_to("ann's idea");
+  on_copy("update_to", {{"rev", first}});
+  on_copy("update");
+  EXPECT_EQ(real->current_branch(root), "ann's idea");
+  EXPECT_EQ(read("notes.txt"), "ann's idea");
   EXPECT_THAT(error_on_copy("tag", {{"name", "latest"}}), HasSubstr("name of a branch"));
 }
 

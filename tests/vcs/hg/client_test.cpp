@@ -109,6 +109,12 @@ TEST_F(MercurialCopy, TheWayBackLeadsToTheBranchLeft) {
   run(root, {"hg", "update", branch});
   move_to("");
   EXPECT_EQ(real->current_branch(root), branch);
+
+  // Getting the latest leads there too.
+  move_to("0");
+  on_copy("update");
+  EXPECT_EQ(real->current_branch(root), branch);
+  EXPECT_EQ(read("notes.txt"), "on the branch\n");
 }
 
 TEST_F(MercurialCopy, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
