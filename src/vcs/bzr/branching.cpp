@@ -13,6 +13,23 @@ namespace {
 // The address of a branch inside the copy. A bare name would be tried as a folder first.
 std::string colocated(const std::string& name) { return "co:" + name; }
 
+// Where Bazaar cannot put both sides of a file into it, as for a binary file or one that the other side
+// deleted, the file is gone and each side is kept beside it.
+std::string sides_kept(const std::string& root, const std::vector<Change>& changes) {
+  std::string told;
+  for (const auto& change : changes) {
+    const auto path = join_path(root, change.path);
+    if (change.state != State::Conflict || platform::link_info(path)) continue;
+    Texts kept;
+    for (const auto& [side, whose] : {std::pair{".THIS", "yours"}, std::pair{".OTHER", "the other side"}}) {
+      if (platform::link_info(path + side))
+        kept.push_back(fmt::format("{}{} ({})", change.path, side, whose));
+    }
+    if (!kept.empty()) told += fmt::format("\n{} is kept as {}.", change.path, fmt::join(kept, " and "));
+  }
+  return told;
+}
+
 }  // namespace
 
 std::string BazaarClient::current_branch() const { return ask({"nick"}); }
@@ -60,6 +77,15 @@ std::string BazaarClient::merge(const std::string& from) const {
   auto output = run_merging({"merge", location_of(from, layout())});
   // Its "Nothing to do." could be taken for a merge that was made.
   return merge_pending() ? output : "Nothing to merge.";
+}
+
+std::string BazaarClient::run_merging(const Texts& arguments, const Login& login) const {
+  try {
+    auto output = run(arguments, {.login = login, .with_notices = true});
+    return output + sides_kept(root(), working_status());
+  } catch (const CommandError& error) {
+    throw CommandError(error.what() + sides_kept(root(), working_status()));
+  }
 }
 
 // "switch" would refuse too, but only after a branch has been made.

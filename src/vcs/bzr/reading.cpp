@@ -1,7 +1,3 @@
-#include <fmt/format.h>
-
-#include "base/paths.h"
-#include "platform/files.h"
 #include "vcs/bzr/client.h"
 #include "vcs/bzr/parsers.h"
 #include "vcs/common_parsers.h"
@@ -17,36 +13,6 @@ const RunOptions kDiffRun = {.accept_failed_output = true};
 std::vector<Change> BazaarClient::working_status() const {
   // Unclassified, or the name of a link gets an "@".
   return parse_change(run({"status", "--short", "--no-classify"}));
-}
-
-namespace {
-
-// Where Bazaar cannot put both sides of a file into it, as for a binary file or one that the other side
-// deleted, the file is gone and each side is kept beside it.
-std::string sides_kept(const std::string& root, const std::vector<Change>& changes) {
-  std::string told;
-  for (const auto& change : changes) {
-    const auto path = join_path(root, change.path);
-    if (change.state != State::Conflict || platform::link_info(path)) continue;
-    Texts kept;
-    for (const auto& [side, whose] : {std::pair{".THIS", "yours"}, std::pair{".OTHER", "the other side"}}) {
-      if (platform::link_info(path + side))
-        kept.push_back(fmt::format("{}{} ({})", change.path, side, whose));
-    }
-    if (!kept.empty()) told += fmt::format("\n{} is kept as {}.", change.path, fmt::join(kept, " and "));
-  }
-  return told;
-}
-
-}  // namespace
-
-std::string BazaarClient::run_merging(const Texts& arguments, const Login& login) const {
-  try {
-    auto output = run(arguments, {.login = login, .with_notices = true});
-    return output + sides_kept(root(), working_status());
-  } catch (const CommandError& error) {
-    throw CommandError(error.what() + sides_kept(root(), working_status()));
-  }
 }
 
 bool BazaarClient::merge_pending() const {

@@ -43,7 +43,7 @@ std::int64_t seconds_now() {
 }
 
 // A dry run, too, keeps a copy of each unversioned file that the real run would replace, as "a.txt-original"
-// or "a.txt-original-1". The copies made since the moment given go again.
+// or, where that is taken, with a number after it. The copies made since the moment given go again.
 void drop_copies_of(const std::string& root, const std::vector<Unmergeable>& files, std::int64_t since) {
   for (const auto& file : files) {
     if (file.reason != Unmergeable::Reason::Unversioned) continue;
