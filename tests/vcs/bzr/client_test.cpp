@@ -198,7 +198,7 @@ TEST_F(Bazaar, ABranchChangeAnswersWithWhatBazaarDid) {
   EXPECT_THAT(on_copy("switch_branch", {{"name", "feature"}, {"create", true}}).get<std::string>(),
               HasSubstr("Switched to branch"));
   // A message that names a file, or passes the system's limit for a command line, is taken as it is.
-  for (const auto& message : {std::string("notes.txt"), std::string(200 << 10, 'm')}) {
+  for (const auto& message : {std::string("notes.txt"), "Grüße, " + std::string(200 << 10, 'm')}) {
     write("notes.txt", message);
     EXPECT_THAT(on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}})
                     .get<std::string>(),

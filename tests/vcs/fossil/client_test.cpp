@@ -225,7 +225,7 @@ TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
 }
 
 TEST_F(Fossil, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
-  const std::string long_message(200 << 10, 'm');
+  const auto long_message = "Grüße, " + std::string(200 << 10, 'm');
   write("notes.txt", "long\n");
   on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
   EXPECT_EQ(on_copy("log")[0]["message"], long_message);

@@ -237,7 +237,7 @@ TEST_F(GitCopy, BrowseAtTheNewestListsTheCopysOwnBranch) {
 }
 
 TEST_F(GitCopy, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
-  const auto message = "-" + std::string(200 << 10, 'm');
+  const auto message = "-Grüße, " + std::string(200 << 10, 'm');
   write("notes.txt", "long\n");
   on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
   EXPECT_EQ(git({"log", "-1", "--format=%B"}), message + "\n\n");

@@ -35,7 +35,7 @@ TEST_F(MercurialCopy, NoNameOrMessageIsReadAsAPatternOrAnOption) {
   on_copy("commit", {{"message", message}, {"files", names}, {"newFiles", names}});
   EXPECT_EQ(on_copy("log")[0]["message"], message);
   // Nor does one beyond the system's limit for a command line fail.
-  const std::string long_message(200 << 10, 'm');
+  const auto long_message = "Grüße, " + std::string(200 << 10, 'm');
   write("notes.txt", "long\n");
   EXPECT_THAT(on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}})
                   .get<std::string>(),
