@@ -22,8 +22,8 @@ std::string refusal(const Unmergeable& file, std::string_view step) {
   switch (file.reason) {
     case Unmergeable::Reason::Binary:
       return fmt::format(
-          "{} is a binary file changed on both sides of the {}, and Fossil would keep only one of them. "
-          "Make the two the same first (or put your copy aside and revert it).",
+          "{} is a binary file changed both here and in the {}, and Fossil would keep only one of them. Put "
+          "your copy aside and revert it first.",
           file.path, step);
     case Unmergeable::Reason::Unversioned:
       return fmt::format(
@@ -99,10 +99,20 @@ std::string FossilClient::merge(const std::string& from) const {
   const auto plan = dry_run({"merge", "--dry-run", version});
   // A merge deletes a file even when it has edits.
   require_no_edits(parse_merge_deletions(plan));
-  if (const auto unmergeable = parse_unmergeable(plan); !unmergeable.empty()) {
-    throw CommandError(refusal(unmergeable.front(), "merge"));
+  Texts binary;
+  for (const auto& file : parse_unmergeable(plan)) {
+    if (file.reason != Unmergeable::Reason::Binary) throw CommandError(refusal(file, "merge"));
+    binary.push_back(file.path);
   }
-  return run({"merge", version});
+  auto output = run({"merge", version});
+  if (binary.empty()) return output;
+  // Fossil keeps this side's file, and ends with code 0.
+  const bool one = binary.size() == 1;
+  throw CommandError(fmt::format(
+      "{} {} as on this branch: Fossil cannot merge a binary file that both branches changed. The rest of "
+      "the merge is made. To take the other side's {}, copy {} from {}; then commit.\n\n{}",
+      fmt::join(binary, ", "), one ? "stays" : "stay", one ? "file" : "files", one ? "it" : "them", from,
+      trim(output)));
 }
 
 std::string FossilClient::update_to(const std::string& rev, const Login& /*login*/) const {

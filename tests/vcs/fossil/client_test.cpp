@@ -167,7 +167,7 @@ TEST_F(Fossil, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
 }
 
 // Where it cannot merge a file, Fossil keeps one side alone, or moves the user's file aside, and ends with
-// code 0. Nothing is run then.
+// code 0. Where the user's text would go, nothing is run.
 TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
   const auto colleague = fresh_copy();
   const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
@@ -184,7 +184,7 @@ TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
   };
   const std::vector<Case> cases = {
       {"image.bin", std::string("\0theirs", 7),
-       "image.bin is a binary file changed on both sides of the update"},
+       "image.bin is a binary file changed both here and in the update"},
       {"new.txt", "theirs\n", "new.txt is not under version control"},
       {"A.txt", std::nullopt, "A.txt has changes, and the update deletes it"},
   };
@@ -208,6 +208,21 @@ TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
               StartsWith("branch.txt is not under version control"));
   EXPECT_EQ(files_in(root), before);
   EXPECT_THAT(real->uncommitted(root), IsEmpty());
+
+  // Of a binary file that both branches changed, the merge keeps this branch's, and the rest is merged.
+  platform::remove_file(in_copy("branch.txt"));
+  write("image.bin", std::string("\0trunk", 6));
+  commit_changes("On the main line");
+  switch_to("feature");
+  write("image.bin", std::string("\0feature", 8));
+  write("notes.txt", "from the branch\n");
+  commit_changes("Both on the branch");
+  switch_to("trunk");
+  EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}),
+              StartsWith("image.bin stays as on this branch: Fossil cannot merge"));
+  EXPECT_EQ(read("image.bin"), std::string("\0trunk", 6));
+  EXPECT_EQ(read("notes.txt"), "from the branch\n");
+  EXPECT_THAT(real->uncommitted(root), Contains("."));
 }
 
 TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
