@@ -23,7 +23,8 @@ std::vector<TreeEntry> parse_path_list(std::string_view output, std::string_view
   std::set<std::pair<std::string_view, bool>> seen;
   std::vector<TreeEntry> entries;
   for (const auto line : lines(output)) {
-    const auto inner = after_prefix(trim(line), prefix).value_or("");
+    // A name may begin or end with blanks.
+    const auto inner = after_prefix(line, prefix).value_or("");
     const auto name = before_first(inner, "/");
     const bool dir = contains(inner, "/");
     if (!name.empty() && seen.emplace(name, dir).second)

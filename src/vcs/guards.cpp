@@ -14,20 +14,24 @@ std::string listed(const Texts& paths) {
   return fmt::format("{} and {}", fmt::join(paths.begin(), paths.end() - 1, ", "), paths.back());
 }
 
-// `lead` stands before the list, as in "The update left conflicts".
-[[noreturn]] void fail_with_conflicts(std::string_view lead, const Texts& paths) {
+// `lead` stands before the list, as in "The update left conflicts". After the sentence comes what the client
+// said, which may name the copies that it kept.
+[[noreturn]] void fail_with_conflicts(std::string_view lead, const Texts& paths,
+                                      std::string_view clients_text = "") {
   const bool one = paths.size() == 1;
   throw CommandError(fmt::format(
-      "{} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed (Resolved)\".",
-      lead, listed(paths), one ? "it" : "each", one ? "it" : "them"));
+      "{} in {}. Both sides are kept: make {} what you want, then mark {} \"Conflict fixed (Resolved)\".{}{}",
+      lead, listed(paths), one ? "it" : "each", one ? "it" : "them", is_blank(clients_text) ? "" : "\n\n",
+      trim(clients_text)));
 }
 
 [[noreturn]] void fail_with_pending(const Texts& paths) {
   fail_with_conflicts(paths.size() == 1 ? "First solve the conflict" : "First solve the conflicts", paths);
 }
 
-[[noreturn]] void fail_with_left(std::string_view step, const Texts& paths) {
-  fail_with_conflicts(fmt::format("{} left {}", step, paths.size() == 1 ? "a conflict" : "conflicts"), paths);
+[[noreturn]] void fail_with_left(std::string_view step, const Texts& paths, std::string_view clients_text) {
+  fail_with_conflicts(fmt::format("{} left {}", step, paths.size() == 1 ? "a conflict" : "conflicts"), paths,
+                      clients_text);
 }
 
 }  // namespace
@@ -50,11 +54,11 @@ std::string without_conflicts(const Client& client, std::string_view step,
   std::string output;
   try {
     output = run();
-  } catch (const CommandError&) {
-    if (const auto left = conflicted_paths(client); !left.empty()) fail_with_left(step, left);
+  } catch (const CommandError& error) {
+    if (const auto left = conflicted_paths(client); !left.empty()) fail_with_left(step, left, error.what());
     throw;
   }
-  if (const auto left = conflicted_paths(client); !left.empty()) fail_with_left(step, left);
+  if (const auto left = conflicted_paths(client); !left.empty()) fail_with_left(step, left, output);
   return output;
 }
 

@@ -146,6 +146,7 @@ constexpr auto kReaders = std::to_array<void (*)(Text)>({
     one<fossil::shows_pending_merge>,
     one<fossil::parse_brief_diff>,
     one<fossil::parse_merge_deletions>,
+    one<fossil::parse_unmergeable>,
     one<fossil::parse_branches>,
     one<fossil::parse_blame>,
     two<fossil::find_transfer_failure>,

@@ -14,6 +14,23 @@ namespace {
 // The address of a branch inside the copy. A bare name would be tried as a folder first.
 std::string colocated(const std::string& name) { return "co:" + name; }
 
+// Where Bazaar cannot put both sides of a file into it, as for a binary file or one that the other side
+// deleted, the file is gone and each side is kept beside it.
+std::string sides_kept(const std::string& root, const std::vector<Change>& changes) {
+  std::string told;
+  for (const auto& change : changes) {
+    const auto path = join_path(root, change.path);
+    if (change.state != State::Conflict || platform::link_info(path)) continue;
+    Texts kept;
+    for (const auto& [side, whose] : {std::pair{".THIS", "yours"}, std::pair{".OTHER", "the other side"}}) {
+      if (platform::link_info(path + side))
+        kept.push_back(fmt::format("{}{} ({})", change.path, side, whose));
+    }
+    if (!kept.empty()) told += fmt::format("\n{} is kept as {}.", change.path, fmt::join(kept, " and "));
+  }
+  return told;
+}
+
 }  // namespace
 
 std::string BazaarClient::current_branch() const { return ask({"nick"}); }
@@ -35,7 +52,7 @@ std::string BazaarClient::switch_branch(const std::string& name) const {
   const auto kept = layout();
   const auto location = location_of(name, kept);
   if (kept == Layout::Standalone && location != name) name_main_line();
-  return run({"switch", location});
+  return run_merging({"switch", location});
 }
 
 std::string BazaarClient::create_branch(const std::string& name) const {
@@ -47,10 +64,11 @@ std::string BazaarClient::create_branch(const std::string& name) const {
   require_no_pending_merge();
   const auto revision = tree_revision();
   const auto kept = layout();
-  if (kept == Layout::Bound || kept == Layout::Linked) return run({"switch", "-b", "-r", revision, name});
+  if (kept == Layout::Bound || kept == Layout::Linked)
+    return run({"switch", "-b", "-r", revision, name}, kTellingRun);
 
   if (kept == Layout::Standalone) name_main_line();
-  auto output = run({"switch", "-b", "-r", revision, colocated(name)});
+  auto output = run({"switch", "-b", "-r", revision, colocated(name)}, kTellingRun);
   // Its parent is the branch beside it: a push or a pull would succeed without reaching any server.
   try_run({"config", "--remove", "--scope=branch", "parent_location"});
   return output;
@@ -59,9 +77,18 @@ std::string BazaarClient::create_branch(const std::string& name) const {
 void BazaarClient::tag(const std::string& name) const { run({"tag", "-r", tree_revision(), name}); }
 
 std::string BazaarClient::merge(const std::string& from) const {
-  auto output = run({"merge", location_of(from, layout())});
-  // Bazaar says so among its errors, and a blank answer would stand for a merge that was made.
-  return is_blank(output) && !merge_pending() ? "Nothing to merge." : output;
+  auto output = run_merging({"merge", location_of(from, layout())});
+  // Its "Nothing to do." could be taken for a merge that was made.
+  return merge_pending() ? output : "Nothing to merge.";
+}
+
+std::string BazaarClient::run_merging(const Texts& arguments, const Login& login) const {
+  try {
+    auto output = run(arguments, {.login = login, .with_notices = true});
+    return output + sides_kept(root(), working_status());
+  } catch (const CommandError& error) {
+    throw CommandError(error.what() + sides_kept(root(), working_status()));
+  }
 }
 
 // "switch" would refuse too, but only after a branch has been made.

@@ -1,3 +1,4 @@
+#include "platform/temporary_file.h"
 #include "vcs/bzr/client.h"
 #include "vcs/ignore_file.h"
 
@@ -8,7 +9,11 @@ void BazaarClient::stage(const Texts& /*files*/, const Texts& new_files) const {
 
 std::string BazaarClient::record(const std::string& message, const Texts& files) const {
   const bool whole = merge_pending() && covers_every_change(files);
-  return run(args_with_paths({"commit", "--message=" + message}, whole ? Texts() : files));
+  // On the command line, a long message would pass the system's limit, and one that names a file would be
+  // refused.
+  const platform::TemporaryFile message_file("pelko-message-", message);
+  return run(args_with_paths({"commit", "--file=" + message_file.path()}, whole ? Texts() : files),
+             kTellingRun);
 }
 
 std::string BazaarClient::revert(const Texts& files) const {

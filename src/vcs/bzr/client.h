@@ -5,6 +5,9 @@
 
 namespace pelko::bzr {
 
+// Bazaar tells what a change did, and what it left in conflict, on its standard error alone.
+inline const RunOptions kTellingRun = {.with_notices = true};
+
 class BazaarClient : public Client {
  public:
   explicit BazaarClient(std::string root) : Client(kProgram, std::move(root)) {}
@@ -58,6 +61,9 @@ class BazaarClient : public Client {
   void stage(const Texts& files, const Texts& new_files) const override;
   std::string record(const std::string& message, const Texts& files) const override;
 
+  // Runs a step that can merge, and adds to its answer or its error where the sides of a file are kept that
+  // is gone.
+  std::string run_merging(const Texts& arguments, const Login& login = {}) const;
   bool merge_pending() const;
   // Where a command is given no revision it takes the branch's newest, which the tree need not be at.
   std::string tree_revision() const;

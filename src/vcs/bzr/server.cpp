@@ -9,13 +9,19 @@ std::string BazaarClient::remote_address() const {
   return before_first(parent, ",branch=") == "../" && layout() == Layout::Colocated ? "" : parent;
 }
 
-std::string BazaarClient::pull_changes(const Login& login) const { return run({"pull"}, {.login = login}); }
-
-std::string BazaarClient::update_to(const std::string& rev, const Login& /*login*/) const {
-  return run({"update", "-r", rev});
+std::string BazaarClient::pull_changes(const Login& login) const {
+  auto output = run_merging({"pull"}, login);
+  // A tree that was moved to an old revision stays there when the branch has nothing new to fetch: the
+  // answer would be "No revisions or tags to pull.".
+  if (tree_revision() != ask({"revno"})) output += "\n" + run_merging({"update"});
+  return output;
 }
 
-void BazaarClient::return_to_latest(const Login& /*login*/) const { run({"update"}); }
+std::string BazaarClient::update_to(const std::string& rev, const Login& /*login*/) const {
+  return run_merging({"update", "-r", rev});
+}
+
+void BazaarClient::return_to_latest(const Login& /*login*/) const { run_merging({"update"}); }
 
 std::string BazaarClient::push(const Login& login) const {
   // The check for uncommitted changes would lock the tree, and reads would have to wait for the server.

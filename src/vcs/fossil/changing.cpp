@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "platform/files.h"
+#include "platform/temporary_file.h"
 #include "vcs/conflict_marks.h"
 #include "vcs/fossil/client.h"
 #include "vcs/fossil/parsers.h"
@@ -51,8 +52,10 @@ std::string FossilClient::record(const std::string& message, const Texts& files)
   // No name at all would mean every change.
   if (named.empty()) named = files;
   // The warnings are questions, which would refuse every binary file and every file with CR LF line ends.
-  // Joined to its option, the message cannot be read as one.
-  return run(args_with_paths({"commit", "--no-warnings", "--comment=" + message}, whole ? Texts() : named));
+  // On the command line, a long message would pass the system's limit.
+  const platform::TemporaryFile message_file("pelko-message-", message);
+  return run(args_with_paths({"commit", "--no-warnings", "--message-file=" + message_file.path()},
+                             whole ? Texts() : named));
 }
 
 std::string FossilClient::revert(const Texts& files) const {

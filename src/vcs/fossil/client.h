@@ -56,6 +56,10 @@ class FossilClient : public Client {
   // Throws when one of these files, or a file below one of these folders, has content that is nowhere else.
   void require_no_edits(const Texts& paths) const;
 
+  // Runs a merge or an update with "--dry-run", and answers its plan.
+  std::string dry_run(const Texts& arguments) const;
+  // Runs "update" with these options, unless it would keep only one side of a file that it cannot merge.
+  std::string update(const Texts& options) const;
   bool is_branch(const std::string& name) const;
   std::string version_named(const std::string& name) const;
   // The branch from which `update_to` led to the present check-in.

@@ -77,6 +77,26 @@ Texts parse_merge_deletions(std::string_view output) {
   return paths;
 }
 
+std::vector<Unmergeable> parse_unmergeable(std::string_view plan) {
+  using enum Unmergeable::Reason;
+  std::vector<Unmergeable> found;
+  for (const auto line : lines(plan)) {
+    if (const auto rest = after_prefix(line, "***** Cannot merge binary file ")) {
+      found.push_back({std::string(before_first(*rest, ", original copy")), Binary});
+    } else if (const auto added = after_prefix(line, "ADD ")) {
+      if (const auto halves = split_last(*added, " - overwrites an unmanaged file"))
+        found.push_back({std::string(halves->first), Unversioned});
+    } else if (const auto merged = after_prefix(line, "ADDED ")) {
+      if (const auto halves = split_last(*merged, " (overwrites an unmanaged file)"))
+        found.push_back({std::string(halves->first), Unversioned});
+    } else if (const auto conflict = after_prefix(line, "CONFLICT ")) {
+      if (const auto halves = split_last(*conflict, " - edited locally but deleted by update"))
+        found.push_back({std::string(halves->first), Deleted});
+    }
+  }
+  return found;
+}
+
 BranchList parse_branches(std::string_view output) {
   BranchList branches;
   for (const auto line : lines(output)) {

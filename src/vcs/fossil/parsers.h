@@ -25,6 +25,18 @@ std::vector<Change> parse_paths(std::string_view output, State state);
 // "DELETE src/main.c", among the steps of a merge.
 Texts parse_merge_deletions(std::string_view output);
 
+// What a merge or an update would do to a file that Fossil cannot merge, ending with code 0 all the same.
+struct Unmergeable {
+  enum class Reason {
+    Binary,       // "***** Cannot merge binary file a.bin": one side takes the place of the other.
+    Unversioned,  // "ADD a.txt - overwrites an unmanaged file": the file in the way is moved aside.
+    Deleted,      // "CONFLICT a.txt - edited locally but deleted by update": the file is left unversioned.
+  };
+  std::string path;
+  Reason reason;
+};
+std::vector<Unmergeable> parse_unmergeable(std::string_view plan);
+
 // " * trunk" for the current branch, "   feature" for another, and "#" in front of a private one.
 BranchList parse_branches(std::string_view output);
 

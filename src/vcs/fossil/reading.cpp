@@ -49,7 +49,12 @@ std::vector<BlameLine> FossilClient::blame(const std::string& file) const {
 
 std::vector<TreeEntry> FossilClient::list_repository(const std::string& folder, const std::string& rev,
                                                      const Login& /*login*/) const {
-  const auto listed = rev.empty() ? "tip" : rev;
+  // The newest is that of the copy's branch; "tip" would be the last check-in of any branch.
+  auto listed = rev;
+  if (listed.empty()) {
+    const auto branch = current_branch();
+    listed = branch.empty() ? "current" : "tag:" + branch;
+  }
   return parse_path_list(run(list_files_at(listed)), folder, listed);
 }
 

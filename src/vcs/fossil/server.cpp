@@ -10,7 +10,12 @@ std::string FossilClient::remote_address() const { return ask({"remote"}); }
 std::string FossilClient::pull_changes(const Login& login) const {
   // "update" only pulls where "autosync" is on, and would keep every read waiting meanwhile.
   if (remote_url()) run({"pull"}, {.login = login, .find_failure = find_transfer_failure});
-  return run({"update", "--nosync"});
+  // Moved to an old check-in, the copy may be on another branch by now: the newest is that of the branch
+  // left.
+  const auto branch = branch_left();
+  auto output = update(branch ? Texts{"--nosync", "tag:" + *branch} : Texts{"--nosync"});
+  if (branch) forget_branch_left();
+  return output;
 }
 
 std::string FossilClient::push(const Login& login) const {

@@ -7,6 +7,9 @@ namespace {
 
 constexpr const char* kOnNoBranch = "HEAD";
 
+// Git tells where a switch has left the copy on its standard error alone.
+const RunOptions kTellingRun = {.with_notices = true};
+
 }  // namespace
 
 std::string GitClient::current_branch() const {
@@ -26,10 +29,12 @@ Texts GitClient::tags() const { return trimmed_lines(run({"tag", "--sort=-creato
 
 std::string GitClient::switch_branch(const std::string& name) const {
   require_no_stranded_commits();
-  return run({"switch", name});
+  return run({"switch", name}, kTellingRun);
 }
 
-std::string GitClient::create_branch(const std::string& name) const { return run({"switch", "-c", name}); }
+std::string GitClient::create_branch(const std::string& name) const {
+  return run({"switch", "-c", name}, kTellingRun);
+}
 
 void GitClient::tag(const std::string& name) const { run({"tag", name}); }
 
@@ -42,7 +47,7 @@ std::string GitClient::merge(const std::string& from) const {
 
 std::string GitClient::update_to(const std::string& rev, const Login& /*login*/) const {
   require_no_stranded_commits();
-  return run({"checkout", "--detach", rev});
+  return run({"checkout", "--detach", rev}, kTellingRun);
 }
 
 void GitClient::return_to_latest(const Login& /*login*/) const {

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 #include "platform/files.h"
+#include "platform/temporary_file.h"
 #include "vcs/git/client.h"
 #include "vcs/ignore_file.h"
 #include "vcs/path_set.h"
@@ -55,13 +56,16 @@ void GitClient::stage(const Texts& files, const Texts& /*new_files*/) const {
 }
 
 std::string GitClient::record(const std::string& message, const Texts& files) const {
+  // On the command line, a long message would pass the system's limit.
+  const platform::TemporaryFile message_file("pelko-message-", message);
+  const auto with_message = "--file=" + message_file.path();
   // A merge can only be committed whole.
   if (try_run({"rev-parse", "--verify", "MERGE_HEAD"}) && covers_every_change(files)) {
-    return run({"commit", "--all", "-m", message});
+    return run({"commit", "--all", with_message});
   }
   auto paths = vacated_paths(status_within(files));
   paths.insert(paths.end(), files.begin(), files.end());
-  return run(args_with_paths({"commit", "-m", message}, paths));
+  return run(args_with_paths({"commit", with_message}, paths));
 }
 
 std::string GitClient::revert(const Texts& files) const {

@@ -7,6 +7,8 @@ namespace pelko::git {
 std::string GitClient::remote_address() const { return ask({"remote", "get-url", "origin"}); }
 
 std::string GitClient::pull_changes(const Login& login) const {
+  // On no branch, after a move to an old revision, Git would not know what to fetch the newest of.
+  return_to_latest(login);
   try {
     return run({"pull", "--no-rebase"}, {.login = login});
   } catch (const CommandError& error) {

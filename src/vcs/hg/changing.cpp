@@ -1,5 +1,6 @@
 #include "base/paths.h"
 #include "platform/files.h"
+#include "platform/temporary_file.h"
 #include "vcs/hg/client.h"
 #include "vcs/hg/parsers.h"
 #include "vcs/ignore_file.h"
@@ -7,7 +8,10 @@
 namespace pelko::hg {
 
 std::string MercurialClient::record(const std::string& message, const Texts& files) const {
-  const Texts commit = {"commit", "--message=" + message};
+  // On the command line, a long message would pass the system's limit.
+  const platform::TemporaryFile message_file("pelko-message-", message);
+  // Quiet, Mercurial would answer nothing; told to speak, it names the files and the new revision.
+  const Texts commit = {"commit", "--verbose", "--logfile=" + message_file.path()};
   // A merge can only be committed whole.
   const bool whole = !revisions("p2()").empty() && covers_every_change(files);
   if (whole) return run(commit);

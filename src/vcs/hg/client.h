@@ -5,7 +5,7 @@
 
 namespace pelko::hg {
 
-// A value from the page is joined to its option ("--message=..."). Standing alone, one that begins like
+// A value from the page is joined to its option ("--rev=..."). Standing alone, one that begins like
 // "--config" or "-R" would be read as that option.
 class MercurialClient final : public Client {
  public:

@@ -48,7 +48,9 @@ std::vector<BlameLine> MercurialClient::blame(const std::string& file) const {
 
 std::vector<TreeEntry> MercurialClient::list_repository(const std::string& folder, const std::string& rev,
                                                         const Login& /*login*/) const {
-  const auto listed = rev.empty() ? "tip" : rev;
+  // The newest is that of the copy's branch; "tip" would be the last revision committed to any branch. A
+  // branch without a commit yet holds what the copy's revision holds.
+  const auto listed = rev.empty() ? branch_tip(current_branch()).value_or(".") : rev;
   // "files" would fail, without a word, for a revision that holds none.
   return parse_path_list(run({"manifest", "--rev=" + listed}), folder, listed);
 }

@@ -8,7 +8,11 @@ std::string MercurialClient::pull_changes(const Login& login) const {
   const auto has_every_head = [&] {
     return revisions("head() and branch(wdir()) and not closed() and not parents()").empty();
   };
-  auto output = run({"pull", "-u"}, {.login = login});
+  // Moved to an old revision, the copy may be on another branch by now: the newest is that of the branch
+  // left.
+  const bool moved = branch_left().has_value();
+  auto output = run(moved ? Texts{"pull"} : Texts{"pull", "-u"}, {.login = login});
+  if (moved) return_to_latest(login);
   if (has_every_head()) return output;
   // "-u" does nothing unless this very pull brought something.
   output += run({"update"});

@@ -1,6 +1,7 @@
 // What is particular to Bazaar, on the real client.
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/files.h"
 #include "support/real/bzr.h"
@@ -21,6 +22,8 @@ class Bazaar : public WorkingCopyTest {
     arguments.insert(arguments.begin(), "brz");
     return run(root, arguments);
   }
+
+  std::string current_branch_name() { return on_copy("branches")["current"]; }
 
   void switch_to(const std::string& name, bool create = false) {
     on_copy("switch_branch", {{"name", name}, {"create", create}});
@@ -113,6 +116,106 @@ TEST_F(Bazaar, ANewBranchLeavesTheMainLineItsSettingsAndSendsNothingToIt) {
   // The same for a branch that the user made with the client itself.
   brz({"switch", "-b", "by hand"});
   EXPECT_THAT(error_on_copy("push"), HasSubstr("No push location"));
+}
+
+TEST_F(Bazaar, GetLatestTakesAnOldRevisionToTheNewestAndKeepsTheEdits) {
+  write("notes.txt", "second\n");
+  commit_changes("Second");
+  on_copy("update_to", {{"rev", "1"}});
+  write("A.txt", "mine\n");
+
+  // The branch has nothing new to fetch, and Bazaar's pull alone would leave the files as they are.
+  EXPECT_THAT(on_copy("update").get<std::string>(), HasSubstr("Updated to revision 2"));
+  EXPECT_EQ(brz({"revno", "--tree"}), "2\n");
+  EXPECT_EQ(read("notes.txt"), "second\n");
+  EXPECT_EQ(read("A.txt"), "mine\n");
+}
+
+TEST_F(Bazaar, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
+  const auto theirs = [&](const std::string& text) {
+    const auto colleague = fresh_copy();
+    write_file(colleague + "/notes.txt", text);
+    real->commit(colleague, "Theirs");
+  };
+  const auto on_a_branch = [&](const std::string& text) {
+    const auto main_line = current_branch_name();
+    switch_to("feature", true);
+    write("notes.txt", text);
+    commit_changes("On the branch");
+    switch_to(main_line);
+  };
+  struct Case {
+    std::string command;
+    std::function<void(const std::string& theirs)> scene;
+    Json arguments;
+  };
+  const std::vector<Case> cases = {
+      {"update", theirs, Json::object()},
+      {"update_paths", theirs, {{"files", {"notes.txt"}}}},
+      // Bazaar's switch ends with code 0, and tells of the conflict on its standard error alone.
+      {"switch_branch", on_a_branch, {{"name", "feature"}, {"create", false}}},
+  };
+  for (const auto& [command, scene, arguments] : cases) {
+    root = fresh_copy();
+    scene("theirs in " + command + "\n");
+    write("notes.txt", "mine\n");
+    EXPECT_THAT(error_on_copy(command, arguments), HasSubstr("left a conflict in notes.txt")) << command;
+    EXPECT_THAT(read("notes.txt"), AllOf(HasSubstr("mine"), HasSubstr("theirs in " + command))) << command;
+    EXPECT_EQ(changes()["notes.txt"], "conflict") << command;
+  }
+  EXPECT_EQ(current_branch_name(), "feature");
+}
+
+TEST_F(Bazaar, AConflictThatTakesAFileAwayNamesWhereYourTextIsKept) {
+  const auto colleague = fresh_copy();
+  const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
+    if (bytes) write_file(colleague + "/" + file, *bytes);
+    if (!bytes) real->remove(colleague, file);
+    run(colleague, {"brz", "add", "--quiet"});
+    real->commit(colleague, "Theirs");
+  };
+  theirs("image.bin", std::string("\0first", 6));
+  struct Case {
+    std::string file;
+    std::optional<std::string> theirs;
+    std::string yours_in;
+  };
+  const std::vector<Case> cases = {
+      {"image.bin", std::string("\0theirs", 7), "image.bin.THIS (yours) and image.bin.OTHER"},
+      {"A.txt", std::nullopt, "A.txt.THIS (yours)"},
+      {"new.txt", "theirs\n", "new.txt.moved"},
+  };
+  for (const auto& [file, their_bytes, yours_in] : cases) {
+    root = fresh_copy();
+    theirs(file, their_bytes);
+    write(file, std::string("\0mine", 5));
+    EXPECT_THAT(error_on_copy("update"), AllOf(HasSubstr("conflict in " + file), HasSubstr(yours_in)));
+    EXPECT_EQ(read(before_first(yours_in, " ")), std::string("\0mine", 5));
+  }
+}
+
+TEST_F(Bazaar, ABranchChangeAnswersWithWhatBazaarDid) {
+  EXPECT_THAT(on_copy("switch_branch", {{"name", "feature"}, {"create", true}}).get<std::string>(),
+              HasSubstr("Switched to branch"));
+  // A message that names a file, or passes the system's limit for a command line, is taken as it is.
+  for (const auto& message : {std::string("notes.txt"), "Grüße, " + std::string(200 << 10, 'm')}) {
+    write("notes.txt", message);
+    EXPECT_THAT(on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}})
+                    .get<std::string>(),
+                HasSubstr("Committed revision"));
+    EXPECT_EQ(on_copy("log", {{"limit", 1}})[0]["message"], message);
+  }
+  EXPECT_THAT(on_copy("switch_branch", {{"name", "cöpy 1"}, {"create", false}}).get<std::string>(),
+              HasSubstr("Switched to branch"));
+}
+
+TEST_F(Bazaar, BrowseKeepsTheBlanksOfANameAndOpensItsFolder) {
+  write(" both ends /in ", "x\n");
+  brz({"add"});
+  commit_changes("Blanks");
+  EXPECT_THAT(column(on_copy("browse", {{"sub", ""}, {"rev", ""}}), "name"), Contains(" both ends "));
+  EXPECT_THAT(column(on_copy("browse", {{"sub", " both ends "}, {"rev", ""}}), "path"),
+              ElementsAre(" both ends /in "));
 }
 
 TEST_F(Bazaar, SwitchingAwayFromTheUnnamedBranchKeepsIt) {

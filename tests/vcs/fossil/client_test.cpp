@@ -1,5 +1,7 @@
 // What is particular to Fossil, on the real client.
 
+#include <functional>
+
 #include "platform/files.h"
 #include "support/real/fossil.h"
 #include "support/working_copy.h"
@@ -119,6 +121,131 @@ TEST_F(Fossil, NeitherARemovalNorAMergeDeletesEdits) {
   EXPECT_EQ(files_in(root), before);
 }
 
+// Fossil ends with code 0 after each of these, and only warns of the conflict.
+TEST_F(Fossil, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
+  const auto theirs = [&](const std::string& text) {
+    const auto colleague = fresh_copy();
+    write_file(colleague + "/notes.txt", text);
+    real->commit(colleague, "Theirs");
+    write("notes.txt", "mine\n");
+  };
+  const auto on_a_branch = [&](const std::string& branch, const std::string& text) {
+    switch_to(branch, true);
+    write("notes.txt", text);
+    commit_changes("On the branch");
+    switch_to("trunk");
+    write("notes.txt", "mine\n");
+  };
+  struct Case {
+    std::string command;
+    std::function<void(const std::string& theirs)> scene;
+    Json arguments;
+  };
+  const std::vector<Case> cases = {
+      {"update", theirs, Json::object()},
+      {"update_paths", theirs, {{"files", {"notes.txt"}}}},
+      {"switch_branch",
+       [&](const std::string& text) { on_a_branch("to switch to", text); },
+       {{"name", "to switch to"}, {"create", false}}},
+      {"merge",
+       [&](const std::string& text) {
+         on_a_branch("to merge", text);
+         commit_changes("On the main line");
+       },
+       {{"from", "to merge"}}},
+  };
+  for (const auto& [command, scene, arguments] : cases) {
+    root = fresh_copy();
+    scene("theirs in " + command + "\n");
+    EXPECT_THAT(error_on_copy(command, arguments), HasSubstr("left a conflict in notes.txt")) << command;
+    EXPECT_THAT(read("notes.txt"), AllOf(HasSubstr("mine"), HasSubstr("theirs in " + command))) << command;
+    EXPECT_EQ(changes()["notes.txt"], "conflict") << command;
+    EXPECT_THAT(error_on_copy("update"), HasSubstr("First solve")) << command;
+  }
+  // The merge is pending, to be committed once the conflict is solved.
+  EXPECT_THAT(real->uncommitted(root), Contains("."));
+}
+
+// Where it cannot merge a file, Fossil keeps one side alone, or moves the user's file aside, and ends with
+// code 0. Where the user's text would go, nothing is run.
+TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
+  const auto colleague = fresh_copy();
+  const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
+    if (bytes) write_file(colleague + "/" + file, *bytes);
+    if (!bytes) real->remove(colleague, file);
+    run(colleague, {"fossil", "addremove"});
+    real->commit(colleague, "Theirs");
+  };
+  theirs("image.bin", std::string("\0first", 6));
+  struct Case {
+    std::string file;
+    std::optional<std::string> theirs;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {"image.bin", std::string("\0theirs", 7),
+       "image.bin is a binary file changed both here and in the update"},
+      {"new.txt", "theirs\n", "new.txt is not under version control"},
+      {"A.txt", std::nullopt, "A.txt has changes, and the update deletes it"},
+  };
+  for (const auto& [file, their_bytes, refusal] : cases) {
+    root = fresh_copy();
+    theirs(file, their_bytes);
+    write(file, std::string("\0mine", 5));
+    const auto before = files_in(root);
+    EXPECT_THAT(error_on_copy("update"), StartsWith(refusal));
+    EXPECT_EQ(files_in(root), before) << file;
+  }
+
+  root = fresh_copy();
+  switch_to("feature", true);
+  write("branch.txt", "from the branch\n");
+  on_copy("commit", {{"message", "On the branch"}, {"files", {"branch.txt"}}, {"newFiles", {"branch.txt"}}});
+  switch_to("trunk");
+  write("branch.txt", "mine\n");
+  const auto before = files_in(root);
+  EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}),
+              StartsWith("branch.txt is not under version control"));
+  EXPECT_EQ(files_in(root), before);
+  EXPECT_THAT(real->uncommitted(root), IsEmpty());
+
+  // Of a binary file that both branches changed, the merge keeps this branch's, and the rest is merged.
+  platform::remove_file(in_copy("branch.txt"));
+  write("image.bin", std::string("\0trunk", 6));
+  commit_changes("On the main line");
+  switch_to("feature");
+  write("image.bin", std::string("\0feature", 8));
+  write("notes.txt", "from the branch\n");
+  commit_changes("Both on the branch");
+  switch_to("trunk");
+  EXPECT_THAT(error_on_copy("merge", {{"from", "feature"}}),
+              StartsWith("image.bin stays as on this branch: Fossil cannot merge"));
+  EXPECT_EQ(read("image.bin"), std::string("\0trunk", 6));
+  EXPECT_EQ(read("notes.txt"), "from the branch\n");
+  EXPECT_THAT(real->uncommitted(root), Contains("."));
+}
+
+TEST_F(Fossil, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
+  const auto browse = [&](const std::string& folder) {
+    return column(on_copy("browse", {{"sub", folder}, {"rev", ""}}), "path");
+  };
+  switch_to("other", true);
+  write(" other /in ", "on the branch\n");
+  on_copy("commit", {{"message", "On the branch"}, {"files", {" other "}}, {"newFiles", {" other /in "}}});
+  // The branch committed to last is the tip.
+  switch_to("trunk");
+  EXPECT_THAT(browse(""), AllOf(Contains("notes.txt"), Not(Contains(" other "))));
+  switch_to("other");
+  EXPECT_THAT(browse(" other "), ElementsAre(" other /in "));
+}
+
+TEST_F(Fossil, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
+  const auto long_message = "Grüße, " + std::string(200 << 10, 'm');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_EQ(on_copy("log")[0]["message"], long_message);
+}
+
 TEST_F(Fossil, RevertingAllOfAMergeCallsItOff) {
   switch_to("feature", true);
   write("notes.txt", "from the branch\n");
@@ -156,6 +283,13 @@ TEST_F(Fossil, TheWayBackLeadsToTheBranchThatWasLeft) {
   switch_to("trunk");
   on_copy("update_to", {{"rev", ""}});
   EXPECT_EQ(real->current_branch(root), "trunk");
+
+  // Getting the latest leads there too.
+  switch_to("ann's idea");
+  on_copy("update_to", {{"rev", first}});
+  on_copy("update");
+  EXPECT_EQ(real->current_branch(root), "ann's idea");
+  EXPECT_EQ(read("notes.txt"), "ann's idea");
   EXPECT_THAT(error_on_copy("tag", {{"name", "latest"}}), HasSubstr("name of a branch"));
 }
 

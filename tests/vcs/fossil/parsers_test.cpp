@@ -35,5 +35,22 @@ TEST(FossilParsers, TellAFailedTransferFromANoisyOne) {
   }
 }
 
+TEST(FossilParsers, FindWhatAMergeOrAnUpdateCannotMerge) {
+  using enum Unmergeable::Reason;
+  const auto found = parse_unmergeable(
+      "CONFLICT a - b.txt - edited locally but deleted by update\nMERGE c.bin\n"
+      "***** Cannot merge binary file c.bin, original copy backed up locally\n"
+      "ADD new file - overwrites an unmanaged file\nADDED  lead (overwrites an unmanaged file)\n"
+      "ADDED x.txt\nUPDATE y.txt - change to unmanaged file\n***** 1 merge conflicts in z.txt\n");
+  ASSERT_EQ(found.size(), 4);
+  EXPECT_EQ(found[0].path, "a - b.txt");
+  EXPECT_EQ(found[0].reason, Deleted);
+  EXPECT_EQ(found[1].path, "c.bin");
+  EXPECT_EQ(found[1].reason, Binary);
+  EXPECT_EQ(found[2].path, "new file");
+  EXPECT_EQ(found[3].path, " lead");
+  EXPECT_EQ(found[3].reason, Unversioned);
+}
+
 }  // namespace
 }  // namespace pelko::fossil

@@ -155,6 +155,19 @@ TEST_F(GitCopy, ReadsNeverWriteTheIndex) {
   EXPECT_TRUE(read(".git/index") == index);
 }
 
+TEST_F(GitCopy, GetLatestLeadsFromAnOldRevisionToTheNewestOfTheBranch) {
+  const auto colleague = fresh_copy();
+  write_file(colleague + "/notes.txt", "theirs\n");
+  real->commit(colleague, "Theirs");
+  // Git tells where it has left the copy on its standard error alone.
+  EXPECT_THAT(on_copy("update_to", {{"rev", "HEAD"}}).get<std::string>(), StartsWith("HEAD is now at"));
+  write("A.txt", "mine\n");
+  on_copy("update");
+  EXPECT_EQ(real->current_branch(root), "main");
+  EXPECT_EQ(read("notes.txt"), "theirs\n");
+  EXPECT_EQ(read("A.txt"), "mine\n");
+}
+
 TEST_F(GitCopy, TheWayBackLeadsToTheBranchLeftAndStrandsNoCommit) {
   git({"switch", "-c", "feature"});
   write("notes.txt", "on the branch\n");
@@ -187,6 +200,47 @@ TEST_F(GitCopy, ABranchIsNotTakenForTheTagOfTheSameName) {
   on_copy("switch_branch", {{"name", "main"}, {"create", false}});
   on_copy("merge", {{"from", "v1"}});
   EXPECT_EQ(read("notes.txt"), "on the branch\n");
+}
+
+TEST_F(GitCopy, HistoryLeavesOutTheStashAndShowsWhatAMergeBrought) {
+  on_copy("switch_branch", {{"name", "feature"}, {"create", true}});
+  write("src/new.c", "from the branch\n");
+  on_copy("commit", {{"message", "On the branch"}, {"files", {"src/new.c"}}, {"newFiles", {"src/new.c"}}});
+  EXPECT_THAT(on_copy("switch_branch", {{"name", "main"}, {"create", false}}).get<std::string>(),
+              HasSubstr("Switched to branch 'main'"));
+  write("notes.txt", "on the main line\n");
+  commit({"notes.txt"});
+  on_copy("merge", {{"from", "feature"}});
+  write("A.txt", "put aside\n");
+  git({"stash"});
+
+  EXPECT_THAT(column(on_copy("log"), "message"),
+              UnorderedElementsAre("Merge branch 'feature'", "On the branch", "Work", "First"));
+  const auto merge = on_copy("show_revision", {{"id", "HEAD"}});
+  EXPECT_EQ(states_of(merge["files"]), (States{{"src/new.c", "added"}}));
+  EXPECT_THAT(merge["patch"].get<std::string>(), HasSubstr("+from the branch"));
+}
+
+TEST_F(GitCopy, BrowseAtTheNewestListsTheCopysOwnBranch) {
+  const auto browse = [&] { return column(on_copy("browse", {{"sub", ""}, {"rev", ""}}), "name"); };
+  on_copy("switch_branch", {{"name", "feature"}, {"create", true}});
+  write("sent.txt", "sent\n");
+  commit({"sent.txt"});
+  on_copy("push");
+  write("kept.txt", "kept\n");
+  commit({"kept.txt"});
+  EXPECT_THAT(browse(), AllOf(Contains("sent.txt"), Not(Contains("kept.txt"))));
+  on_copy("switch_branch", {{"name", "unsent"}, {"create", true}});
+  EXPECT_THAT(browse(), AllOf(Contains("sent.txt"), Contains("kept.txt")));
+  on_copy("switch_branch", {{"name", "main"}, {"create", false}});
+  EXPECT_THAT(browse(), Not(Contains("sent.txt")));
+}
+
+TEST_F(GitCopy, AMessageBeyondTheLimitOfACommandLineIsCommittedWhole) {
+  const auto message = "-Grüße, " + std::string(200 << 10, 'm');
+  write("notes.txt", "long\n");
+  on_copy("commit", {{"message", message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}});
+  EXPECT_EQ(git({"log", "-1", "--format=%B"}), message + "\n\n");
 }
 
 TEST_F(GitCopy, ARepositoryWithoutACommitGetsItsFirst) {

@@ -34,6 +34,14 @@ TEST_F(MercurialCopy, NoNameOrMessageIsReadAsAPatternOrAnOption) {
   const std::string message = "--config=hooks.pre-commit=false";
   on_copy("commit", {{"message", message}, {"files", names}, {"newFiles", names}});
   EXPECT_EQ(on_copy("log")[0]["message"], message);
+  // Nor does one beyond the system's limit for a command line fail.
+  const auto long_message = "Grüße, " + std::string(200 << 10, 'm');
+  write("notes.txt", "long\n");
+  EXPECT_THAT(on_copy("commit", {{"message", long_message}, {"files", {"notes.txt"}}, {"newFiles", Texts()}})
+                  .get<std::string>(),
+              HasSubstr("committed changeset 2:"));
+  EXPECT_EQ(on_copy("log")[0]["message"], long_message);
+  write("notes.txt", "precious\n");
 
   on_copy("remove_files", {{"files", names}});
   EXPECT_THAT(changes(), Contains(Pair(" notes.txt", "deleted")));
@@ -101,6 +109,28 @@ TEST_F(MercurialCopy, TheWayBackLeadsToTheBranchLeft) {
   run(root, {"hg", "update", branch});
   move_to("");
   EXPECT_EQ(real->current_branch(root), branch);
+
+  // Getting the latest leads there too.
+  move_to("0");
+  on_copy("update");
+  EXPECT_EQ(real->current_branch(root), branch);
+  EXPECT_EQ(read("notes.txt"), "on the branch\n");
+}
+
+TEST_F(MercurialCopy, BrowseAtTheNewestListsTheCopysOwnBranchWithNamesAsTheyAre) {
+  const auto browse = [&](const std::string& folder) {
+    return column(on_copy("browse", {{"sub", folder}, {"rev", ""}}), "path");
+  };
+  switch_to("other", true);
+  // Before its first commit, the branch holds what the copy's revision holds.
+  EXPECT_THAT(browse(""), Contains("notes.txt"));
+  commit_text(" other /in ", "on the branch\n");
+  // The branch committed to last is the tip.
+  switch_to("default");
+  EXPECT_THAT(browse(""), AllOf(Contains("notes.txt"), Not(Contains(" other "))));
+  switch_to("other");
+  EXPECT_THAT(browse(""), Contains(" other "));
+  EXPECT_THAT(browse(" other "), ElementsAre(" other /in "));
 }
 
 TEST_F(MercurialCopy, UpdateAndPushSucceedOnlyWhenTheWorkHasArrived) {
