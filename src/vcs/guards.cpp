@@ -73,4 +73,15 @@ void require_committed(const Client& client, const Texts& files, std::string_vie
   }
 }
 
+void require_clean_copy(const Client& client, std::string_view what_to_do) {
+  Texts edited;
+  for (const auto& change : client.local_changes()) {
+    if (change.state != State::Untracked) edited.push_back(change.path);
+  }
+  if (edited.empty()) return;
+  std::ranges::sort(edited);
+  throw CommandError(fmt::format("{} {} changes that are not committed: {}.", listed(edited),
+                                 edited.size() == 1 ? "has" : "have", what_to_do));
+}
+
 }  // namespace pelko

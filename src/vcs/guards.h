@@ -24,4 +24,8 @@ std::string without_conflicts(const Client& client, std::string_view step,
 // step that would discard it. `what_to_do` ends the sentence, as in "commit or revert it first".
 void require_committed(const Client& client, const Texts& files, std::string_view what_to_do);
 
+// Throws, naming every versioned file whose work is not committed, for a client that refuses to go on beside
+// such work without saying which. `what_to_do` ends the sentence, as in "commit or revert them, then merge".
+void require_clean_copy(const Client& client, std::string_view what_to_do);
+
 }  // namespace pelko

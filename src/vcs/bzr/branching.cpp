@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "vcs/bzr/client.h"
 #include "vcs/bzr/parsers.h"
+#include "vcs/guards.h"
 
 namespace pelko::bzr {
 namespace {
@@ -77,6 +78,8 @@ std::string BazaarClient::create_branch(const std::string& name) const {
 void BazaarClient::tag(const std::string& name) const { run({"tag", "-r", tree_revision(), name}); }
 
 std::string BazaarClient::merge(const std::string& from) const {
+  // Bazaar refuses a merge beside uncommitted changes and names none ("has uncommitted changes").
+  require_clean_copy(*this, "commit or revert them first, then merge");
   auto output = run_merging({"merge", location_of(from, layout())});
   // Its "Nothing to do." could be taken for a merge that was made.
   return merge_pending() ? output : "Nothing to merge.";

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "platform/files.h"
+#include "vcs/guards.h"
 #include "vcs/hg/client.h"
 #include "vcs/hg/parsers.h"
 
@@ -48,6 +49,8 @@ std::string MercurialClient::create_branch(const std::string& name) const {
 void MercurialClient::tag(const std::string& name) const { run({"tag", name}); }
 
 std::string MercurialClient::merge(const std::string& from) const {
+  // Mercurial refuses a merge beside uncommitted changes with "abort: uncommitted changes", naming none.
+  require_clean_copy(*this, "commit or revert them first, then merge");
   return run({"merge", branch_tip(from).value_or(from)});
 }
 
