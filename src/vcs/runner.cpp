@@ -25,8 +25,9 @@ platform::Finished run_installed(VcsKind kind, const platform::Launch& launch) {
   try {
     return platform::run_process(launch);
   } catch (const platform::ProgramNotFound&) {
-    throw CommandError(fmt::format("{} ({}) is not installed. Install it first (Settings > Programs and menu shows how).",
-                                   display_name(kind), program_name(kind)));
+    throw CommandError(
+        fmt::format("{} ({}) is not installed. Install it first (Settings > Programs and menu shows how).",
+                    display_name(kind), program_name(kind)));
   }
 }
 

@@ -44,8 +44,9 @@ TEST_F(Runner, DecidesBetweenOutputAndError) {
 TEST_F(Runner, TellsAMissingClientFromAMissingFolder) {
   EXPECT_EQ(outcome(at("gone")), "error: No such file or directory");
   set_variable("PATH", at("bin"));
-  EXPECT_EQ(outcome(home()),
-            "error: Mercurial (hg) is not installed. Install it first (Settings > Programs and menu shows how).");
+  EXPECT_EQ(
+      outcome(home()),
+      "error: Mercurial (hg) is not installed. Install it first (Settings > Programs and menu shows how).");
 }
 
 TEST_F(Runner, ProbesForTheBazaarProgramOnlyWhereThereAreTwo) {

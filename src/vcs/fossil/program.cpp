@@ -9,8 +9,7 @@ void prepare(ClientRun& run) {
   // Even a read writes to the checkout's database, and of two runs one would end with "database is locked";
   // under load that holds for "branch list" beside "changes" too. Transfers leave that database alone, and
   // nothing should have to wait for their server.
-  if (verb != "pull" && verb != "push" && verb != "clone")
-    run.lock.emplace(run.launch.folder);
+  if (verb != "pull" && verb != "push" && verb != "clone") run.lock.emplace(run.launch.folder);
 
   // No option turns the user's "gmerge-command" off. Without a display it ends, and the marks stay.
   if (verb == "update" || verb == "merge") {
