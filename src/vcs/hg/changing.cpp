@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/paths.h"
 #include "platform/files.h"
 #include "platform/temporary_file.h"
@@ -6,6 +8,21 @@
 #include "vcs/ignore_file.h"
 
 namespace pelko::hg {
+namespace {
+
+// "file not managed: new.txt" on standard error: Mercurial passes over a file it does not know, and ends
+// well.
+std::optional<std::string> file_passed_over(std::string_view /*output*/, std::string_view errors) {
+  for (const auto line : lines(errors)) {
+    if (line.starts_with("file not managed: ") || contains(line, ": no such file in rev ")) {
+      return fmt::format("{} - it is not under version control, and nothing was reverted for it.",
+                         trim(line));
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::string MercurialClient::record(const std::string& message, const Texts& files) const {
   // On the command line, a long message would pass the system's limit.
@@ -34,7 +51,8 @@ Texts MercurialClient::without_vanished(const Texts& files) const {
 
 std::string MercurialClient::revert(const Texts& files) const {
   // While a merge is pending, Mercurial wants to be told which side to go back to.
-  auto output = run(args_with_paths({"revert", "--no-backup", "--rev=."}, files));
+  auto output =
+      run(args_with_paths({"revert", "--no-backup", "--rev=."}, files), {.find_failure = file_passed_over});
   // A reverted file would stay listed as a conflict. This fails when there has been none.
   attempt([&] { resolve(files); });
   return output;

@@ -27,6 +27,15 @@ class MercurialCopy : public WorkingCopyTest {
   void move_to(const std::string& rev) { on_copy("update_to", {{"rev", rev}}); }
 };
 
+TEST_F(MercurialCopy, ARevertOfAFileItDoesNotKnowFails) {
+  write("new.txt", "precious\n");
+  write("notes.txt", "edited\n");
+  EXPECT_THAT(error_on_copy("revert", {{"files", {"new.txt", "notes.txt"}}}),
+              HasSubstr("file not managed: new.txt"));
+  EXPECT_EQ(read("new.txt"), "precious\n");
+  EXPECT_THAT(changes(), Not(Contains(Pair("notes.txt", _))));
+}
+
 TEST_F(MercurialCopy, NoNameOrMessageIsReadAsAPatternOrAnOption) {
   const Texts names = {" notes.txt", "glob:*", "listfile:A.txt", "re:.*", "set:modified()"};
   write("notes.txt", "precious\n");
