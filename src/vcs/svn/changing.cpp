@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/paths.h"
+#include "platform/files.h"
 #include "vcs/ignore_file.h"
 #include "vcs/path_set.h"
 #include "vcs/svn/client.h"
@@ -23,12 +25,33 @@ void require_no_new_files_lost(const std::vector<Item>& items, const PathSet& re
   }
 }
 
+// Reverting a copied file deletes it, as it does the file that a tree conflict left scheduled for adding
+// again, which holds the user's edit. A new file's text stays on the disk, as svn leaves an added file.
+std::vector<std::pair<std::string, std::string>> copied_files_texts(const std::string& root,
+                                                                    const std::vector<Item>& items,
+                                                                    const PathSet& reverted) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const auto& item : items) {
+    if (!item.copied || !reverted.covers(item.path)) continue;
+    const auto path = join_path(root, item.path);
+    const auto info = platform::link_info(path);
+    if (!info || info->is_folder) continue;
+    if (auto bytes = platform::read_file_if_present(path)) texts.emplace_back(path, std::move(*bytes));
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::string SvnClient::revert(const Texts& files) const {
-  require_no_new_files_lost(status_items(), PathSet(files));
+  const auto items = status_items();
+  require_no_new_files_lost(items, PathSet(files));
+  const auto kept = copied_files_texts(root(), items, PathSet(files));
   // Without a depth, a folder's files keep their changes.
   auto output = run(args_with_paths({"revert", "--depth", "infinity"}, files));
+  for (const auto& [path, bytes] : kept) {
+    if (!platform::link_info(path)) platform::replace_file(path, bytes);
+  }
   forget_undone_merge();
   return output;
 }

@@ -189,6 +189,23 @@ TEST_F(Svn, RevertKeepsTheNewFilesInAMovedFolder) {
   EXPECT_EQ(read("lib/new.c"), "precious\n");
 }
 
+TEST_F(Svn, RevertKeepsTheTextOfACopiedFile) {
+  // A move back to a revision before the file was added leaves the edited file scheduled for adding again.
+  write("added.txt", "first\n");
+  commit({"added.txt"}, {"added.txt"});
+  const auto before = on_copy("log")[1]["id"];
+  write("added.txt", "first\nmine\n");
+  EXPECT_THAT(error_on_copy("update_to", {{"rev", before}}), HasSubstr("left a conflict in added.txt"));
+  on_copy("revert", {{"files", {"added.txt"}}});
+  EXPECT_EQ(read("added.txt"), "first\nmine\n");
+
+  svn({"copy", "notes.txt", "copy.txt"});
+  write("copy.txt", "edited copy\n");
+  on_copy("revert", {{"files", {"copy.txt"}}});
+  EXPECT_EQ(read("copy.txt"), "edited copy\n");
+  EXPECT_EQ(changes()["copy.txt"], "untracked");
+}
+
 TEST_F(Svn, EveryKindOfConflictIsListedAndHoldsTheCopyOnItsBranch) {
   commit_on_branch("x", {{"src/main.c", "on the branch\n"}});
   const auto theirs = fresh_copy();
