@@ -76,8 +76,9 @@ std::string run_client(const ClientProgram& program, const std::string& folder, 
     }
   }
   if (finished.exit_code == 0 && options.with_notices && !is_blank(finished.errors)) {
-    return fmt::format("{}{}{}", finished.output, is_blank(finished.output) ? "" : "\n",
-                       trim(finished.errors));
+    // A line's leading blanks belong to it, as in " M  a.txt".
+    const auto output = trim_end(finished.output);
+    return fmt::format("{}{}{}", output, output.empty() ? "" : "\n", trim_end(finished.errors));
   }
   if (finished.exit_code == 0 || (options.accept_failed_output && !is_blank(finished.output))) {
     return std::move(finished.output);
