@@ -77,7 +77,7 @@ test("branch, merge with a conflict and finish the merge", async ({ desktop }) =
 
   await app.click(tool("Switch"));
   await app.click(dialogButton("OK"));
-  await app.find(success("Switched to main."));
+  await app.find(success("Switched to branch 'main'"));
   project.write({ "plan.txt": "beans\n" });
   await project.commit("Beans");
 
