@@ -11,12 +11,9 @@ import { readPreference, writePreference } from "../bridge/preferences.ts";
  */
 export function leaveOutMissingTextFonts(root = document.documentElement): void {
   const known = readPreference("pelko-text-font");
-  if (known === null) {
-    findTextFonts(root);
-  } else {
-    root.style.setProperty("--text-font", known);
-    setTimeout(() => findTextFonts(root), checkAfter);
-  }
+  if (known) root.style.setProperty("--text-font", known);
+  else findTextFonts(root);
+  setTimeout(() => findTextFonts(root), checkAfter);
 }
 
 /** Milliseconds: well after the first project's rows are drawn. */
@@ -24,6 +21,8 @@ const checkAfter = 4000;
 
 function findTextFonts(root: HTMLElement): void {
   const found = installedTextFonts(root);
+  // Nothing is found before the style sheet is in force.
+  if (!found) return;
   if (found !== root.style.getPropertyValue("--text-font")) root.style.setProperty("--text-font", found);
   writePreference("pelko-text-font", found);
 }
