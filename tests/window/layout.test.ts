@@ -1,7 +1,7 @@
 import { expect } from "vitest";
 import { dialogRow, tool } from "./journeys/landmarks.ts";
 import { Project } from "./journeys/project.ts";
-import type { App } from "./support/app.ts";
+import { App } from "./support/app.ts";
 import { Key, type Target } from "./support/page.ts";
 import { test } from "./support/test.ts";
 
@@ -24,6 +24,54 @@ function linesOf(app: App, css: string): Promise<number[]> {
     css,
   );
 }
+
+/** Which of the families draws the page's own text, by the width that each gives a line. */
+function textFontAmong(app: App, families: string[]): Promise<string | undefined> {
+  return app.evaluate((candidates) => {
+    const widthIn = (family: string) => {
+      const line = document.body.appendChild(document.createElement("span"));
+      line.textContent = "The quick brown fox jumps over the lazy dog";
+      line.style.cssText = `position: absolute; white-space: nowrap; font-family: ${family}`;
+      const { width } = line.getBoundingClientRect();
+      line.remove();
+      return width;
+    };
+    const own = widthIn("inherit");
+    return candidates.find((family) => widthIn(family) === own);
+  }, families);
+}
+
+test("the page's text is in the first of its fonts that is installed, also once one is installed", async ({
+  desktop,
+}) => {
+  const fonts = ["sans-serif", '"DejaVu Serif"'];
+  const textFontAtStart = async () => {
+    const app = await App.start(desktop);
+    return { app, font: await textFontAmong(app, fonts) };
+  };
+  const closed = async (app: App) => {
+    await app.close();
+    await expect.poll(() => desktop.processes("WebKitNetworkProcess")).toEqual([]);
+  };
+
+  const first = await textFontAtStart();
+  expect(first.font).toBe("sans-serif");
+  await closed(first.app);
+
+  // Roboto, third of the list and missing so far, now names a font of other letters.
+  desktop.write(
+    desktop.home(".config/fontconfig/fonts.conf"),
+    `<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>
+      <match target="pattern"><test name="family" qual="first"><string>Roboto</string></test>
+      <edit name="family" mode="prepend" binding="strong"><string>DejaVu Serif</string></edit></match>
+    </fontconfig>`,
+  );
+  const second = await textFontAtStart();
+  await expect.poll(() => textFontAmong(second.app, fonts), { timeout: 20_000 }).toBe('"DejaVu Serif"');
+  await closed(second.app);
+
+  expect((await textFontAtStart()).font).toBe('"DejaVu Serif"');
+});
 
 test("at the first size, no name of a settings tab and no program's version wraps", async ({ app }) => {
   await app.click(tool("Settings"));

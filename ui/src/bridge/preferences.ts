@@ -6,7 +6,8 @@ type Key =
   | "pelko.diff.tandrelview"
   | "qm-update-checked"
   | "qm-update-new"
-  | "qm-update-skip";
+  | "qm-update-skip"
+  | "pelko-text-font";
 
 export function readPreference(key: Key): string | null {
   try {
