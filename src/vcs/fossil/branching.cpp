@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "vcs/fossil/client.h"
 #include "vcs/fossil/parsers.h"
 
@@ -72,7 +73,19 @@ std::string note_branch_left(const std::string& branch) {
 
 std::string FossilClient::current_branch() const { return list_branches().current; }
 
-BranchList FossilClient::list_branches() const { return parse_branches(run({"branch", "list"})); }
+BranchList FossilClient::list_branches() const {
+  return parse_branches(ask_beside_others({"branch", "list"}));
+}
+
+std::string FossilClient::ask_beside_others(const Texts& arguments) const {
+  try {
+    return run(arguments);
+  } catch (const CommandError& error) {
+    if (!contains(error.what(), "database is locked")) throw;
+  }
+  const platform::FolderLock lock(root());
+  return run(arguments);
+}
 
 Texts FossilClient::tags() const { return trimmed_lines(run({"tag", "list"})); }
 

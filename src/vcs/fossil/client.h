@@ -56,6 +56,9 @@ class FossilClient : public Client {
   // Throws when one of these files, or a file below one of these folders, has content that is nowhere else.
   void require_no_edits(const Texts& paths) const;
 
+  // Runs a question that writes nothing without the checkout's lock, which would make it wait for every look
+  // at the files. Where the database is busy it fails at once, and is asked again under the lock.
+  std::string ask_beside_others(const Texts& arguments) const;
   // Runs a merge or an update with "--dry-run", and answers its plan.
   std::string dry_run(const Texts& arguments) const;
   // Runs "update" with these options, unless it would keep only one side of a file that it cannot merge.

@@ -5,7 +5,7 @@
 
 namespace pelko::fossil {
 
-std::string FossilClient::remote_address() const { return ask({"remote"}); }
+std::string FossilClient::remote_address() const { return std::string(trim(ask_beside_others({"remote"}))); }
 
 std::string FossilClient::pull_changes(const Login& login) const {
   // "update" only pulls where "autosync" is on, and would keep every read waiting meanwhile.
