@@ -5,6 +5,7 @@ import {
   readdirSync,
   readFileSync,
   realpathSync,
+  renameSync,
   rmSync,
   writeFileSync,
 } from "node:fs";
@@ -61,7 +62,10 @@ export class Sandbox {
 
   /** Puts a shell script first on the search path, in place of the program of that name. */
   standIn(program: string, script: string): string {
-    return this.write(this.at(`bin/${program}`), `#!/bin/sh\n${script}\n`, 0o700);
+    // Put in place whole: the window may be starting the one before, and a file being started cannot be written.
+    const path = this.at(`bin/${program}`);
+    renameSync(this.write(`${path}.new`, `#!/bin/sh\n${script}\n`, 0o700), path);
+    return path;
   }
 
   /** Runs a program to its end and answers its output. Throws when it fails. */
