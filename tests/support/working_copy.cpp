@@ -67,6 +67,19 @@ std::string WorkingCopyTest::fresh_copy() {
   return copy;
 }
 
+void WorkingCopyTest::commit_from(const std::string& copy, const std::string& file,
+                                  const std::optional<std::string>& bytes) {
+  const auto path = join_path(copy, file);
+  if (!bytes) {
+    real->remove(copy, file);
+  } else {
+    const bool is_new = !platform::exists(path);
+    write_file(path, *bytes);
+    if (is_new) real->add(copy, file);
+  }
+  real->commit(copy, "Theirs");
+}
+
 std::string WorkingCopyTest::serve_first_files() {
   for (const auto& [path, content] : first_files()) write_file(at("seed/" + path), content);
   return real->serve(at("seed"), at("server"));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "support/commands.h"
@@ -45,6 +46,8 @@ class WorkingCopyTest : public CommandTest {
 
   // A further working copy, fresh from the server. Answers its root.
   std::string fresh_copy();
+  // Commits and sends, from the further copy, the file with these bytes, or its removal when there are none.
+  void commit_from(const std::string& copy, const std::string& file, const std::optional<std::string>& bytes);
 
   const std::unique_ptr<RealClient> real;
   const std::string address;

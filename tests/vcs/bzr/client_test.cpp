@@ -168,13 +168,7 @@ TEST_F(Bazaar, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
 
 TEST_F(Bazaar, AConflictThatTakesAFileAwayNamesWhereYourTextIsKept) {
   const auto colleague = fresh_copy();
-  const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
-    if (bytes) write_file(colleague + "/" + file, *bytes);
-    if (!bytes) real->remove(colleague, file);
-    run(colleague, {"brz", "add", "--quiet"});
-    real->commit(colleague, "Theirs");
-  };
-  theirs("image.bin", std::string("\0first", 6));
+  commit_from(colleague, "image.bin", std::string("\0first", 6));
   struct Case {
     std::string file;
     std::optional<std::string> theirs;
@@ -187,7 +181,7 @@ TEST_F(Bazaar, AConflictThatTakesAFileAwayNamesWhereYourTextIsKept) {
   };
   for (const auto& [file, their_bytes, yours_in] : cases) {
     root = fresh_copy();
-    theirs(file, their_bytes);
+    commit_from(colleague, file, their_bytes);
     write(file, std::string("\0mine", 5));
     EXPECT_THAT(error_on_copy("update"), AllOf(HasSubstr("conflict in " + file), HasSubstr(yours_in)));
     EXPECT_EQ(read(before_first(yours_in, " ")), std::string("\0mine", 5));

@@ -170,13 +170,7 @@ TEST_F(Fossil, EveryRunThatLeavesAConflictFailsAndKeepsBothSides) {
 // code 0. Where the user's text would go, nothing is run.
 TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
   const auto colleague = fresh_copy();
-  const auto theirs = [&](const std::string& file, const std::optional<std::string>& bytes) {
-    if (bytes) write_file(colleague + "/" + file, *bytes);
-    if (!bytes) real->remove(colleague, file);
-    run(colleague, {"fossil", "addremove"});
-    real->commit(colleague, "Theirs");
-  };
-  theirs("image.bin", std::string("\0first", 6));
+  commit_from(colleague, "image.bin", std::string("\0first", 6));
   struct Case {
     std::string file;
     std::optional<std::string> theirs;
@@ -190,7 +184,7 @@ TEST_F(Fossil, NoUpdateOrMergeKeepsOnlyOneSideOfAFile) {
   };
   for (const auto& [file, their_bytes, refusal] : cases) {
     root = fresh_copy();
-    theirs(file, their_bytes);
+    commit_from(colleague, file, their_bytes);
     write(file, std::string("\0mine", 5));
     const auto before = files_in(root);
     EXPECT_THAT(error_on_copy("update"), StartsWith(refusal));
