@@ -33,11 +33,12 @@ BranchList SvnClient::list_branches() const {
 Texts SvnClient::tags() const { return names_below(kTags); }
 
 std::string SvnClient::switch_branch(const std::string& name) const {
-  require_no_conflicts();
   return moving_run({"switch", branch_url(name)});
 }
 
 std::string SvnClient::create_branch(const std::string& name) const {
+  // The other moves are refused while a conflict is pending before they reach the client; this one is not,
+  // since most kinds carry the conflict onto the new branch.
   require_no_conflicts();
   copy_on_server(kBranches + name, "Branch " + name);
   return moving_run({"switch", branch_url(kBranches + name)});
@@ -46,7 +47,6 @@ std::string SvnClient::create_branch(const std::string& name) const {
 void SvnClient::tag(const std::string& name) const { copy_on_server(kTags + name, "Tag " + name); }
 
 std::string SvnClient::merge(const std::string& from) const {
-  require_no_conflicts();
   level_revisions();
   return moving_run({"merge", branch_url(from)});
 }

@@ -35,10 +35,7 @@ std::string SvnClient::update_to(const std::string& rev, const Login& login) con
   return moving_run({"update", "-r", revision_number(rev)}, login);
 }
 
-void SvnClient::return_to_latest(const Login& login) const {
-  require_no_conflicts();
-  pull_changes(login);
-}
+void SvnClient::return_to_latest(const Login& login) const { pull_changes(login); }
 
 void SvnClient::clone(const std::string& address, const Login& login) const {
   // The destination is the one operand in which svn looks for no "@".
