@@ -7,7 +7,8 @@ type Key =
   | "qm-update-checked"
   | "qm-update-new"
   | "qm-update-skip"
-  | "pelko-text-font";
+  | "pelko-text-font"
+  | "pelko-first-project";
 
 export function readPreference(key: Key): string | null {
   try {

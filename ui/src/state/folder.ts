@@ -48,15 +48,17 @@ export function isOpen(repo: Repo): boolean {
   return place.value?.repo.path === repo.path;
 }
 
-export function openFolder(repo: Repo, folder: string): void {
+/** Settles when the folder's entries have been read, or have failed to be. */
+export function openFolder(repo: Repo, folder: string): Promise<unknown> {
   const target = { repo, folder };
   const wasOpen = isOpen(repo);
   batch(() => {
     moveTo(target);
     expandNode(target);
   });
-  loadListing(target);
+  const listed = loadListing(target);
   if (!wasOpen) loadStatus(repo);
+  return listed;
 }
 
 /** Goes back to the start page. */

@@ -1,5 +1,5 @@
-import { expect, test } from "vitest";
-import { entry, fakeProgram, repo } from "../bridge/fakes.ts";
+import { describe, expect, test } from "vitest";
+import { entry, fakeProgram, fakeStorage, repo } from "../bridge/fakes.ts";
 
 const [first, found, started] = [repo("first"), repo("found"), repo("started")];
 
@@ -62,4 +62,48 @@ test("late answers undo nothing that the user did meanwhile", async () => {
   await program.answer("discover", [first, found]);
   expect(place.value).toEqual({ repo: found, folder: "docs" });
   expect(projects.value).toEqual([found, started]);
+});
+
+describe("the project that was first last time", () => {
+  const status = { branch: "main", changes: [] };
+
+  test("is read before the project list comes, and shown from those answers when it is first again", async () => {
+    const stored = fakeStorage({ "pelko-first-project": "/first" });
+    const { program, entries, status: shown } = await start();
+    expect(program.waiting().slice(0, 3)).toEqual(["tree /first", "status /first", "repos"]);
+    await program.answer("tree /first", [entry("README")]);
+    await program.answer("status /first", status);
+    await program.answer("repos", [first, found]);
+    expect(program.waiting()).not.toContain("tree /first");
+    expect(program.waiting()).not.toContain("status /first");
+    expect(entries.value).toEqual([entry("README")]);
+    expect(shown.value).toEqual(status);
+    expect(stored.get("pelko-first-project")).toBe("/first");
+  });
+
+  test("hands a failure on to the listing that takes the answer", async () => {
+    fakeStorage({ "pelko-first-project": "/first" });
+    const { program } = await start();
+    await program.fail("tree /first", "The folder is gone.");
+    await program.answer("repos", [first]);
+    expect((await import("./toast.ts")).toast.value).toEqual({ ok: false, text: "The folder is gone." });
+  });
+
+  test("is asked again, not taken from before, once it is no longer first", async () => {
+    const stored = fakeStorage({ "pelko-first-project": "/found" });
+    const { program, openFolder } = await start();
+    await program.answer("repos", [first, found]);
+    expect(program.waiting()).toContain("tree /first");
+    expect(stored.get("pelko-first-project")).toBe("/first");
+
+    openFolder(found, "");
+    expect(program.waiting().filter((call) => call === "tree /found")).toHaveLength(2);
+  });
+
+  test("is forgotten when no project is left", async () => {
+    const stored = fakeStorage({ "pelko-first-project": "/first" });
+    const { program } = await start();
+    await program.answer("repos", []);
+    expect(stored.has("pelko-first-project")).toBe(false);
+  });
 });

@@ -1,5 +1,7 @@
 import { signal } from "@preact/signals";
-import { startupPath } from "../bridge/commands.ts";
+import { startupPath, status, tree } from "../bridge/commands.ts";
+import { askAhead, forgetAskedAhead } from "../bridge/invoke.ts";
+import { readPreference, writePreference } from "../bridge/preferences.ts";
 import { parentOf, relativePath } from "../rules/paths.ts";
 import { openFolder, place, selection } from "./folder.ts";
 import { loadListing, type Place } from "./listings.ts";
@@ -12,20 +14,33 @@ export const starting = signal(true);
 // The answers come in any order. What the user opens wins over the start path, and that over the first project.
 let defaultPlace: Place | null = null;
 
-export function startUp(): void {
-  openFirstProject()
+/** Settles once the first project's rows, or the start page, can be drawn. */
+export function startUp(): Promise<void> {
+  // The project that was first last time most likely is again: its rows need not wait for the list.
+  const lastFirst = readPreference("pelko-first-project");
+  if (lastFirst) askAhead(() => [tree(lastFirst, ""), status(lastFirst)]);
+  const firstView = openFirstProject()
     .catch(sayFailure)
     .finally(() => (starting.value = false));
   findProjects({ withToast: false });
   openStartPath().catch(sayFailure);
+  return firstView;
 }
 
 async function openFirstProject(): Promise<void> {
-  await loadProjects();
-  const [first] = projects.value;
-  if (!first || place.value) return;
-  openFolder(first, "");
-  defaultPlace = place.value;
+  let listed: Promise<unknown> | undefined;
+  try {
+    await loadProjects();
+    const [first] = projects.value;
+    writePreference("pelko-first-project", first?.path ?? null);
+    if (!first || place.value) return;
+    listed = openFolder(first, "");
+    defaultPlace = place.value;
+  } finally {
+    // What the first project has not taken would be stale for a later call.
+    forgetAskedAhead();
+  }
+  await listed;
 }
 
 async function openStartPath(): Promise<void> {
