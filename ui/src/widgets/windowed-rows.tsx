@@ -35,9 +35,9 @@ export function WindowedRows<Item>(props: WindowedRowsProps<Item>) {
     if (!inSight) box.current.scrollTop = top - clientHeight / 2 + rowHeight;
   }, [reveal, rowHeight]);
 
-  const drawn = Math.ceil(windowHeight.value / rowHeight) + 2 * spareRows;
-  const first = Math.max(0, Math.min(topRow - spareRows, items.length - drawn));
-  const end = Math.min(items.length, first + drawn);
+  const inSight = Math.ceil(windowHeight.value / rowHeight);
+  const first = Math.max(0, topRow - spareRows);
+  const end = Math.min(items.length, topRow + inSight + spareRows);
   return (
     <div
       {...attributes}
